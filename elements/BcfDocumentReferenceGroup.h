@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/KyGUID.h"
+
+namespace KyBcf
+{
+// The attributes of a document reference.
+class KyBcfDocumentReferenceGroup
+{
+public:
+  virtual ~KyBcfDocumentReferenceGroup() = default;
+  KyBcfDocumentReferenceGroup() = default;
+  KyBcfDocumentReferenceGroup(const KyBcfDocumentReferenceGroup&) = default;
+  KyBcfDocumentReferenceGroup& operator=(const KyBcfDocumentReferenceGroup&) = default;
+
+  virtual bool validate() const { return true; }
+
+  KyGUID m_guid;
+  bool m_isExternal = false;
+};
+} // namespace KyBcf

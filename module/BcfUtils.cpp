@@ -1,0 +1,70 @@
+#include "BcfUtils.h"
+
+#include "BcfTimeStamp.h"
+#include "elements/BcfElement.h"
+#include "platform/KyTimeStamp.h"
+
+#include <tinyxml.h>
+
+namespace KyBcf
+{
+namespace Utils
+{
+template <>
+const KyString& getUnset<KyString>()
+{
+  static const KyString unset(Consts::KyStringUnset, CP_SYSTEM);
+  return unset;
+}
+
+bool isUnset(const KyString& text)
+{
+  return text.utf8().size() == 1 && text.compare(Consts::KyStringUnset) == 0;
+}
+
+bool parseBool(const KyString& text) { return Ky_stricmp(text, "true") == 0 || Ky_stricmp(text, "1") == 0; }
+
+const KyString& boolToString(bool value)
+{
+  static const KyString sTrue("true");
+  static const KyString sFalse("false");
+  return value ? sTrue : sFalse;
+}
+
+namespace
+{
+// Tab, line feed and carriage return are the only control characters XML 1.0 allows.
+bool isForbidden(unsigned char c) { return c < 0x20 && c != '\t' && c != '\n' && c != '\r'; }
+} // namespace
+
+std::string xmlSafeText(const char* text)
+{
+  std::string safe;
+  for (const char* p = text; *p; ++p)
+    if (!isForbidden(static_cast<unsigned char>(*p)))
+      safe.push_back(*p);
+  return safe;
+}
+
+KyResult createTextChild(TiXmlElement* parent, const char* name, const char* text)
+{
+  TiXmlNode* child = parent->LinkEndChild(new TiXmlElement(name));
+  if (!child)
+    return eXmlError;
+  return child->LinkEndChild(new TiXmlText(xmlSafeText(text).c_str())) ? eOk : eXmlError;
+}
+
+KyResult createConstructedChild(TiXmlElement* parent, const char* name, const KyBcfElement* element)
+{
+  TiXmlNode* child = parent->LinkEndChild(new TiXmlElement(name));
+  if (!child)
+    return eXmlError;
+  return element->outFields(child->ToElement());
+}
+
+KySmartPtr<KyBcfTimeStamp> getCurrentTime()
+{
+  return KyBcfTimeStamp::createObject(KyTimeStamp(KyTimeStamp::kInitLocalTime));
+}
+} // namespace Utils
+} // namespace KyBcf

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "platform/KyAnsiString.h"
+#include "platform/KyResult.h"
+#include "platform/KySmartPtr.h"
+#include "platform/KyString.h"
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+class TiXmlElement;
+
+namespace KyBcf
+{
+class KyBcfElement;
+class KyBcfTimeStamp;
+
+// The unset values of the fields. Every source file has its own copy.
+namespace Consts
+{
+static const char KyStringUnset[] = {'\xFF', '\0'};
+
+inline double nanFromBits(uint64_t bits)
+{
+  double value;
+  std::memcpy(&value, &bits, sizeof value);
+  return value;
+}
+inline float nanfFromBits(uint32_t bits)
+{
+  float value;
+  std::memcpy(&value, &bits, sizeof value);
+  return value;
+}
+
+static const double KyNan = nanFromBits(0x7ff0000000000001ULL);
+static const float KyNanf = nanfFromBits(0x7ff00001U);
+static const KyAnsiString AnsiStringUnset(KyStringUnset, CP_SYSTEM);
+static const int KyIntUnset = 0x7fffffff;
+} // namespace Consts
+
+namespace Utils
+{
+template <class T>
+const T& getUnset();
+
+template <>
+const KyString& getUnset<KyString>();
+
+// Whether a field holds its unset value.
+bool isUnset(const KyString& text);
+inline bool isUnset(double value) { return value != value; }
+inline bool isUnset(int value) { return value == Consts::KyIntUnset; }
+
+// True for "true" and "1" in any letter case, false for everything else.
+bool parseBool(const KyString& text);
+const KyString& boolToString(bool value);
+
+// Appends <name>text</name> to parent. Characters that XML 1.0 does not
+// allow are left out, so a written document is always well-formed.
+KyResult createTextChild(TiXmlElement* parent, const char* name, const char* text);
+// Appends <name/> to parent and lets element fill it.
+KyResult createConstructedChild(TiXmlElement* parent, const char* name, const KyBcfElement* element);
+
+// text without the control characters that XML 1.0 does not allow.
+std::string xmlSafeText(const char* text);
+
+// The current local time with its offset from universal time.
+KySmartPtr<KyBcfTimeStamp> getCurrentTime();
+} // namespace Utils
+} // namespace KyBcf

@@ -1,0 +1,20 @@
+#pragma once
+
+// The whole kernel interface.
+#include "KyAlloc.h"
+#include "KyAnsiString.h"
+#include "KyArray.h"
+#include "KyCharMapper.h"
+#include "KyError.h"
+#include "KyGUID.h"
+#include "KyProgressMeter.h"
+#include "KyResult.h"
+#include "KyRxClass.h"
+#include "KyRxMembers.h"
+#include "KyRxModule.h"
+#include "KyRxObject.h"
+#include "KyRxObjectImpl.h"
+#include "KySmartPtr.h"
+#include "KyString.h"
+#include "KySystemServices.h"
+#include "KyTimeStamp.h"
