@@ -1,0 +1,113 @@
+#include "module/BcfModule.h"
+#include "module/BcfTimeStamp.h"
+
+#include <gtest/gtest.h>
+
+using KyBcf::KyBcfTimeStamp;
+
+namespace
+{
+KyResult createResult()
+{
+  try
+  {
+    KyBcfTimeStamp::createObject();
+    return eOk;
+  }
+  catch (const KyError& error)
+  {
+    return error.code();
+  }
+}
+
+TEST(Module, ApiVersion)
+{
+  int version[4] = {-1, -1, -1, -1};
+  kyrxGetAPIVersion(&version[0], &version[1], &version[2], &version[3]);
+  EXPECT_EQ(22, version[0]);
+  EXPECT_EQ(11, version[1]);
+  EXPECT_EQ(0, version[2]);
+  EXPECT_EQ(0, version[3]);
+}
+
+TEST(Module, HostEntryPointsLoadAndUnloadTheClasses)
+{
+  EXPECT_EQ(eNotInitialized, kyBcfUninitialize());
+  EXPECT_EQ(eClassNotRegistered, createResult());
+
+  ASSERT_EQ(eOk, kyBcfInitialize());
+  ASSERT_EQ(eOk, kyBcfInitialize());
+  ASSERT_NE(nullptr, g_pBcfModule);
+  EXPECT_EQ(1, g_pBcfModule->numRefs());
+  EXPECT_STREQ("BCF.dll", g_pBcfModule->moduleName());
+  EXPECT_EQ(eOk, createResult());
+
+  EXPECT_EQ(eOk, kyBcfUninitialize());
+  EXPECT_EQ(nullptr, g_pBcfModule);
+  EXPECT_EQ(eClassNotRegistered, createResult());
+}
+
+TEST(Module, UninitializeKeepsTheModuleWhileOthersHoldIt)
+{
+  ASSERT_EQ(eOk, kyBcfInitialize());
+  g_pBcfModule->addRef();
+  EXPECT_EQ(eNotInitialized, kyBcfUninitialize());
+  EXPECT_NE(nullptr, g_pBcfModule);
+  EXPECT_EQ(eOk, createResult());
+  EXPECT_EQ(eOk, kyBcfUninitialize());
+  EXPECT_EQ(eClassNotRegistered, createResult());
+}
+
+TEST(Module, ModuleObjectIsASingletonThatOnlyDeleteModuleDestroys)
+{
+  KyRxModule* first = kyrxCreateModuleObject(nullptr, L"BCF.dll");
+  EXPECT_EQ(first, kyrxCreateModuleObject(reinterpret_cast<void*>(1), L"other"));
+  EXPECT_STREQ("BCF.dll", first->moduleName());
+  EXPECT_EQ(nullptr, first->sysData());
+
+  first->release();
+  EXPECT_EQ(-1, first->numRefs());
+  first->addRef();
+  EXPECT_EQ(0, first->numRefs());
+
+  deleteModuleObject();
+  KyRxModule* second = kyrxCreateModuleObject(nullptr, L"BCF.dll");
+  EXPECT_NE(first, second);
+  first->deleteModule();
+  second->deleteModule();
+}
+
+TEST(Module, ClassMembersAnswerForTheirClass)
+{
+  ASSERT_EQ(eOk, kyBcfInitialize());
+  KySmartPtr<KyBcfTimeStamp> stamp = KyBcfTimeStamp::createObject();
+  EXPECT_EQ(KyBcfTimeStamp::desc(), stamp->isA());
+  EXPECT_EQ(KyRxObject::desc(), KyBcfTimeStamp::desc()->myParent());
+  EXPECT_EQ(nullptr, stamp->queryX(nullptr));
+  KyRxObject* same = stamp->queryX(KyBcfTimeStamp::desc());
+  EXPECT_EQ(stamp.get(), same);
+  EXPECT_EQ(2, stamp->numRefs());
+  same->release();
+
+  try
+  {
+    KyBcfTimeStamp::rxInit();
+    ADD_FAILURE() << "registered twice";
+  }
+  catch (const KyError& error)
+  {
+    EXPECT_EQ(eClassAlreadyRegistered, error.code());
+  }
+  stamp = nullptr;
+  EXPECT_EQ(eOk, kyBcfUninitialize());
+  try
+  {
+    KyBcfTimeStamp::rxUninit();
+    ADD_FAILURE() << "removed twice";
+  }
+  catch (const KyError& error)
+  {
+    EXPECT_EQ(eClassNotRegistered, error.code());
+  }
+}
+} // namespace
