@@ -28,7 +28,7 @@ void FieldReader::text(const char* name, KyString& field)
 void FieldReader::number(const char* name, double& field)
 {
   if (take(name))
-    field = std::atof(m_text);
+    field = Utils::parseNumber(m_text);
 }
 
 void FieldReader::integer(const char* name, int& field)

@@ -21,7 +21,7 @@ void FieldWriter::text(const char* name, const KyString& value)
 void FieldWriter::number(const char* name, double value)
 {
   if (!Utils::isUnset(value))
-    textChild(name, KyString().format("%f", value));
+    textChild(name, Utils::numberToString(value));
 }
 
 void FieldWriter::integer(const char* name, int value)
@@ -47,7 +47,7 @@ void FieldWriter::timeStamp(const char* name, const KySmartPtr<KyBcfTimeStamp>& 
 void FieldWriter::textList(const char* name, const KyArray<KyString>& values)
 {
   for (const KyString& value : values)
-    textChild(name, value);
+    text(name, value);
 }
 
 void FieldWriter::attribute(const char* name, const KyString& value)

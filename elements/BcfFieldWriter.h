@@ -34,7 +34,7 @@ public:
   void boolean(const char* name, bool value);
   void guid(const char* name, const KyGUID& value);
   void timeStamp(const char* name, const KySmartPtr<KyBcfTimeStamp>& value);
-  // One text child per entry.
+  // One text child per entry that is set.
   void textList(const char* name, const KyArray<KyString>& values);
 
   template <class T>

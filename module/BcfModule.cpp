@@ -1,7 +1,45 @@
 #include "BcfModule.h"
 
 #include "BcfTimeStamp.h"
+#include "elements/BcfBimSnippet.h"
+#include "elements/BcfBitmap.h"
+#include "elements/BcfClippingPlane.h"
+#include "elements/BcfClippingPlanes.h"
+#include "elements/BcfColor.h"
+#include "elements/BcfComment.h"
+#include "elements/BcfComponent.h"
+#include "elements/BcfComponentColoring.h"
+#include "elements/BcfComponentSelection.h"
+#include "elements/BcfComponentVisibility.h"
+#include "elements/BcfComponents.h"
+#include "elements/BcfDirection.h"
+#include "elements/BcfDocumentReference.h"
+#include "elements/BcfElement.h"
+#include "elements/BcfExceptions.h"
+#include "elements/BcfFile.h"
+#include "elements/BcfGUIDAttribute.h"
+#include "elements/BcfHeader.h"
+#include "elements/BcfLine.h"
+#include "elements/BcfLines.h"
+#include "elements/BcfMarkup.h"
+#include "elements/BcfOrthogonalCamera.h"
+#include "elements/BcfPerspectiveCamera.h"
+#include "elements/BcfPoint.h"
+#include "elements/BcfProject.h"
+#include "elements/BcfProjectExtension.h"
+#include "elements/BcfRoot.h"
+#include "elements/BcfTopic.h"
+#include "elements/BcfVersion.h"
+#include "elements/BcfViewSetupHints.h"
+#include "elements/BcfViewpoint.h"
+#include "elements/BcfVisualizationInfo.h"
 #include "platform/KyAlloc.h"
+#include "session/BcfSession.h"
+#include "storage/BcfArchive.h"
+#include "storage/BcfArchiveFolder.h"
+#include "storage/BcfDataAccessor.h"
+#include "storage/BcfDataAccessorXml.h"
+#include "storage/BcfTopicFolder.h"
 
 #include <tinyxml.h>
 
@@ -27,7 +65,45 @@ constexpr ClassEntry entry()
 
 // Parents before children; uninitApp walks it backwards.
 const ClassEntry kClassTable[] = {
+    entry<KyBcfElement>(),
+    entry<KyBcfRoot>(),
+    entry<KyBcfMarkup>(),
+    entry<KyBcfHeader>(),
+    entry<KyBcfFile>(),
+    entry<KyBcfTopic>(),
+    entry<KyBcfBimSnippet>(),
+    entry<KyBcfDocumentReference>(),
+    entry<KyBcfComment>(),
+    entry<KyBcfGUIDAttribute>(),
+    entry<KyBcfViewPoint>(),
+    entry<KyBcfVisualizationInfo>(),
+    entry<KyBcfComponents>(),
+    entry<KyBcfViewSetupHints>(),
+    entry<KyBcfComponentSelection>(),
+    entry<KyBcfComponent>(),
+    entry<KyBcfComponentVisibility>(),
+    entry<KyBcfExceptions>(),
+    entry<KyBcfComponentColoring>(),
+    entry<KyBcfColor>(),
+    entry<KyBcfOrthogonalCamera>(),
+    entry<KyBcfPoint>(),
+    entry<KyBcfDirection>(),
+    entry<KyBcfPerspectiveCamera>(),
+    entry<KyBcfLines>(),
+    entry<KyBcfLine>(),
+    entry<KyBcfClippingPlanes>(),
+    entry<KyBcfClippingPlane>(),
+    entry<KyBcfBitmap>(),
+    entry<KyBcfProjectExtension>(),
+    entry<KyBcfProject>(),
+    entry<KyBcfVersion>(),
     entry<KyBcfTimeStamp>(),
+    entry<KyBcfTopicFolder>(),
+    entry<KyBcfArchiveFolder>(),
+    entry<KyBcfArchive>(),
+    entry<KyBcfDataAccessor>(),
+    entry<KyBcfDataAccessorXml>(),
+    entry<KyBcfSession>(),
 };
 
 template <class T>

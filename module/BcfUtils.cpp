@@ -3,8 +3,15 @@
 #include "BcfTimeStamp.h"
 #include "elements/BcfElement.h"
 #include "platform/KyTimeStamp.h"
+#include "storage/ZipUtils.h"
 
 #include <tinyxml.h>
+
+#include <charconv>
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <locale.h>
 
 namespace KyBcf
 {
@@ -29,6 +36,21 @@ const KyString& boolToString(bool value)
   static const KyString sTrue("true");
   static const KyString sFalse("false");
   return value ? sTrue : sFalse;
+}
+
+double parseNumber(const char* text)
+{
+  static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
+  return strtod_l(text, nullptr, cLocale);
+}
+
+KyString numberToString(double value)
+{
+  if (std::isinf(value))
+    return KyString(value > 0 ? "INF" : "-INF");
+  char buffer[400];
+  std::to_chars_result written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 6);
+  return KyString(std::string(buffer, written.ptr));
 }
 
 namespace
@@ -66,5 +88,9 @@ KySmartPtr<KyBcfTimeStamp> getCurrentTime()
 {
   return KyBcfTimeStamp::createObject(KyTimeStamp(KyTimeStamp::kInitLocalTime));
 }
+
+KyString formatDir(const KyString& path) { return ZipUtils::formatDir(path); }
+
+int createDir(const KyString& path) { return ZipUtils::createDir(path); }
 } // namespace Utils
 } // namespace KyBcf

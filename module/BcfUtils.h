@@ -57,6 +57,12 @@ inline bool isUnset(int value) { return value == Consts::KyIntUnset; }
 bool parseBool(const KyString& text);
 const KyString& boolToString(bool value);
 
+// Numbers as the files hold them, whatever locale the host has set: atof
+// and "%f" in the C locale. Infinities are written "INF" and "-INF", the
+// forms XML Schema gives them.
+double parseNumber(const char* text);
+KyString numberToString(double value);
+
 // Appends <name>text</name> to parent. Characters that XML 1.0 does not
 // allow are left out, so a written document is always well-formed.
 KyResult createTextChild(TiXmlElement* parent, const char* name, const char* text);
@@ -68,5 +74,9 @@ std::string xmlSafeText(const char* text);
 
 // The current local time with its offset from universal time.
 KySmartPtr<KyBcfTimeStamp> getCurrentTime();
+
+// ZipUtils::formatDir and ZipUtils::createDir.
+KyString formatDir(const KyString& path);
+int createDir(const KyString& path);
 } // namespace Utils
 } // namespace KyBcf

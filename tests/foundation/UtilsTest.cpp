@@ -1,10 +1,13 @@
 #include "elements/BcfElement.h"
 #include "module/BcfUtils.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
+#include <clocale>
 #include <cmath>
+#include <string>
 
 using namespace KyBcf;
 
@@ -75,5 +78,45 @@ TEST(Utils, CreateConstructedChildPassesOnTheChildResult)
   KySmartPtr<FailingElement> element(new KyRxObjectImpl<FailingElement>(), kAttach);
   EXPECT_EQ(eXmlError, Utils::createConstructedChild(&parent, "Child", element.get()));
   ASSERT_NE(nullptr, parent.FirstChildElement("Child")) << "linked before it is filled";
+}
+} // namespace
+
+namespace
+{
+TEST(Utils, NumbersAreWrittenInFixedNotationAndReadBack)
+{
+  struct Case
+  {
+    double value;
+    const char* text;
+  };
+  const Case cases[] = {{1.5, "1.500000"}, {-0.25, "-0.250000"}, {0.0, "0.000000"}, {1234567.0, "1234567.000000"},
+                        {1.0 / 0.0, "INF"}, {-1.0 / 0.0, "-INF"}};
+  for (const Case& c : cases)
+  {
+    EXPECT_STREQ(c.text, Utils::numberToString(c.value)) << c.value;
+    EXPECT_EQ(c.value, Utils::parseNumber(c.text)) << c.text;
+  }
+  EXPECT_EQ(0.0, Utils::parseNumber(""));
+  EXPECT_EQ(0.0, Utils::parseNumber("abc"));
+}
+
+TEST(Utils, NumbersIgnoreTheHostsLocale)
+{
+  std::string saved = std::setlocale(LC_NUMERIC, nullptr);
+  BcfTest::TempDir locales;
+  if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
+  {
+    // Machines without a comma locale get one of their own for the test.
+    BcfTest::runCommand("localedef -i de_DE -f UTF-8 " + locales.path() + "de_DE.UTF-8 >/dev/null 2>&1");
+    setenv("LOCPATH", locales.path().c_str(), 1);
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
+      GTEST_SKIP() << "no locale with a decimal comma can be made here";
+  }
+  EXPECT_STREQ("1,500000", KyString().format("%f", 1.5)) << "the locale is in force";
+  EXPECT_STREQ("1.500000", Utils::numberToString(1.5));
+  EXPECT_EQ(1.5, Utils::parseNumber("1.5"));
+  std::setlocale(LC_NUMERIC, saved.c_str());
+  unsetenv("LOCPATH");
 }
 } // namespace

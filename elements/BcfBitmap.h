@@ -1,0 +1,60 @@
+#pragma once
+
+#include "BcfDirection.h"
+#include "BcfElement.h"
+#include "BcfPoint.h"
+
+#include "platform/KyGUID.h"
+#include "platform/KyString.h"
+
+namespace KyBcf
+{
+// What the host fills to place an image in model space. The texts start
+// empty, which counts as set; the height starts unset.
+class KyBcfBitmapData
+{
+public:
+  KyString m_bitmap;    // the image format, such as PNG
+  KyString m_reference; // the image the bitmap shows
+  KySmartPtr<KyBcfPoint> m_location;
+  KySmartPtr<KyBcfDirection> m_normal;
+  KySmartPtr<KyBcfDirection> m_up;
+  double m_height;
+  KyGUID m_guid;
+
+  KyBcfBitmapData();
+};
+
+// An image placed in model space. Its GUID identifies it while the archive
+// is open; it is read from a file that carries one but never written.
+class KyBcfBitmap : public KyBcfElement, private KyBcfBitmapData
+{
+  KY_RX_DECLARE_MEMBERS(KyBcfBitmap);
+
+  // Copies the record; the three vectors are shared, not copied.
+  KyBcfBitmap& operator=(const KyBcfBitmapData& data);
+
+  const KyString& getBitmap() const { return m_bitmap; }
+  bool isBitmapUnset() const;
+  const KyString& getReference() const { return m_reference; }
+  bool isReferenceUnset() const;
+  const KySmartPtr<KyBcfPoint>& getLocation() const { return m_location; }
+  bool isLocationUnset() const { return m_location.isNull(); }
+  const KySmartPtr<KyBcfDirection>& getNormal() const { return m_normal; }
+  bool isNormalUnset() const { return m_normal.isNull(); }
+  const KySmartPtr<KyBcfDirection>& getUp() const { return m_up; }
+  bool isUpUnset() const { return m_up.isNull(); }
+  const double& getHeight() const { return m_height; }
+  bool isHeightUnset() const;
+  const KyGUID& getGuid() const { return m_guid; }
+  bool isGuidUnset() const { return m_guid == KyGUID::kNull; }
+  void setGuid(const KyGUID& guid) { m_guid = guid; }
+
+  KyResult inFields(TiXmlElement* element) override;
+  KyResult outFields(TiXmlElement* element) const override;
+  bool validate() const override;
+
+protected:
+  KyBcfBitmap();
+};
+} // namespace KyBcf

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "BcfComponent.h"
+#include "BcfElement.h"
+
+#include "platform/KyArray.h"
+#include "platform/KyString.h"
+
+namespace KyBcf
+{
+// What the host fills to give components a colour.
+class KyBcfColorData
+{
+public:
+  KyArray<KySmartPtr<KyBcfComponent>> m_component;
+  KyString m_color; // kept and written as given, never parsed
+};
+
+// A colour and the components shown in it; at least one component is required.
+class KyBcfColor : public KyBcfElement, private KyBcfColorData
+{
+  KY_RX_DECLARE_MEMBERS(KyBcfColor);
+
+  // Shares the record's components.
+  KyBcfColor& operator=(const KyBcfColorData& data);
+
+  const KyArray<KySmartPtr<KyBcfComponent>>& getComponent() const { return m_component; }
+  bool isComponentUnset() const { return m_component.isEmpty(); }
+  const KyString& getColor() const { return m_color; }
+  bool isColorUnset() const;
+
+  KyResult inFields(TiXmlElement* element) override;
+  KyResult outFields(TiXmlElement* element) const override;
+  bool validate() const override;
+
+protected:
+  KyBcfColor();
+};
+} // namespace KyBcf

@@ -1,0 +1,48 @@
+#include "BcfComment.h"
+
+#include "BcfChildChecks.h"
+#include "BcfFieldReader.h"
+#include "BcfFieldWriter.h"
+
+namespace KyBcf
+{
+KY_RX_DEFINE_MEMBERS(KyBcfComment, KyBcfElement)
+
+KyBcfComment::KyBcfComment()
+    : m_author(Utils::getUnset<KyString>()), m_comment(Utils::getUnset<KyString>()),
+      m_modifiedAuthor(Utils::getUnset<KyString>())
+{}
+
+KyResult KyBcfComment::inFields(TiXmlElement* element)
+{
+  KyResult result = readChildren(element, [this](FieldReader& f) {
+    f.timeStamp("Date", m_date);
+    f.text("Author", m_author);
+    f.text("Comment", m_comment);
+    f.child("Viewpoint", m_viewpoint);
+    f.timeStamp("ModifiedDate", m_modifiedDate);
+    f.text("ModifiedAuthor", m_modifiedAuthor);
+  });
+  if (result != eOk)
+    return result;
+  return readAttributes(element, [this](FieldReader& f) { f.guid("Guid", m_guid); });
+}
+
+KyResult KyBcfComment::outFields(TiXmlElement* element) const
+{
+  FieldWriter out(element);
+  out.timeStamp("Date", m_date);
+  out.text("Author", m_author);
+  out.text("Comment", m_comment);
+  out.child("Viewpoint", m_viewpoint);
+  out.timeStamp("ModifiedDate", m_modifiedDate);
+  out.text("ModifiedAuthor", m_modifiedAuthor);
+  out.attribute("Guid", m_guid);
+  return out.result();
+}
+
+bool KyBcfComment::validate() const
+{
+  return !isDateUnset() && !isAuthorUnset() && !isCommentUnset() && isUnsetOrValid(m_viewpoint) && !isGuidUnset();
+}
+} // namespace KyBcf

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "BcfElement.h"
+
+#include "platform/KyString.h"
+
+namespace KyBcf
+{
+// What the host fills to name a model component. A record made by the host
+// starts with empty texts, which count as set.
+class KyBcfComponentData
+{
+public:
+  KyString m_ifcGuid; // kept as text: IFC GUIDs are not in the 8-4-4-4-12 form
+  KyString m_originatingSystem;
+  KyString m_authoringToolId;
+};
+
+// One model component of a selection, an exception list or a colour.
+class KyBcfComponent : public KyBcfElement, private KyBcfComponentData
+{
+  KY_RX_DECLARE_MEMBERS(KyBcfComponent);
+
+  KyBcfComponent& operator=(const KyBcfComponentData& data);
+
+  const KyString& getIfcGuid() const { return m_ifcGuid; }
+  bool isIfcGuidUnset() const;
+  const KyString& getOriginatingSystem() const { return m_originatingSystem; }
+  bool isOriginatingSystemUnset() const;
+  const KyString& getAuthoringToolId() const { return m_authoringToolId; }
+  bool isAuthoringToolIdUnset() const;
+
+  KyResult inFields(TiXmlElement* element) override;
+  KyResult outFields(TiXmlElement* element) const override;
+  // Every field is optional.
+  bool validate() const override { return true; }
+
+protected:
+  KyBcfComponent();
+};
+} // namespace KyBcf

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "BcfComponent.h"
+#include "BcfElement.h"
+
+#include "platform/KyArray.h"
+
+namespace KyBcf
+{
+// The components whose visibility differs from the default; at least one
+// is required.
+class KyBcfExceptions : public KyBcfElement
+{
+  KY_RX_DECLARE_MEMBERS(KyBcfExceptions);
+
+  // Shares the list's entries.
+  static KySmartPtr<KyBcfExceptions> createObject(const KyArray<KySmartPtr<KyBcfComponent>>& component);
+
+  const KyArray<KySmartPtr<KyBcfComponent>>& getComponent() const { return m_component; }
+  bool isComponentUnset() const { return m_component.isEmpty(); }
+
+  KyResult inFields(TiXmlElement* element) override;
+  KyResult outFields(TiXmlElement* element) const override;
+  bool validate() const override;
+
+protected:
+  KyBcfExceptions() = default;
+
+private:
+  KyArray<KySmartPtr<KyBcfComponent>> m_component;
+};
+} // namespace KyBcf

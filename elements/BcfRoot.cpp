@@ -1,0 +1,110 @@
+#include "BcfRoot.h"
+
+#include "BcfFieldReader.h"
+#include "BcfMarkup.h"
+#include "BcfProjectExtension.h"
+#include "BcfVersion.h"
+#include "BcfVisualizationInfo.h"
+#include "BcfWellFormed.h"
+#include "BcfXmlFile.h"
+
+#include <tinyxml.h>
+
+namespace KyBcf
+{
+namespace
+{
+// A file kind: the name of its root element and the class that stands for it.
+struct FileKind
+{
+  const char* rootName;
+  KyRxClass* (*desc)();
+  KySmartPtr<KyBcfElement> (*create)();
+};
+
+template <class T>
+FileKind fileKind(const char* rootName)
+{
+  return FileKind{rootName, &T::desc, [] { return KySmartPtr<KyBcfElement>(T::createObject()); }};
+}
+
+const FileKind kFileKinds[] = {
+    fileKind<KyBcfMarkup>("Markup"),
+    fileKind<KyBcfVisualizationInfo>("VisualizationInfo"),
+    fileKind<KyBcfProjectExtension>("ProjectExtension"),
+    fileKind<KyBcfVersion>("Version"),
+};
+
+const FileKind* kindOf(const KyBcfElement& element)
+{
+  for (const FileKind& kind : kFileKinds)
+    if (element.isKindOf(kind.desc()))
+      return &kind;
+  return nullptr;
+}
+
+// The document that the caller handed through the element parameter; null
+// for a null pointer or an element that is not a document.
+TiXmlDocument* asDocument(TiXmlElement* element)
+{
+  return element ? reinterpret_cast<TiXmlNode*>(element)->ToDocument() : nullptr;
+}
+} // namespace
+
+KY_RX_DEFINE_MEMBERS(KyBcfRoot, KyBcfElement)
+
+KySmartPtr<KyBcfRoot> KyBcfRoot::createObject(const KySmartPtr<KyBcfElement>& element)
+{
+  KySmartPtr<KyBcfRoot> root = createObject();
+  root->m_root = element;
+  return root;
+}
+
+KyResult KyBcfRoot::inFields(TiXmlElement* element)
+{
+  TiXmlDocument* document = asDocument(element);
+  if (!document)
+    return eNullPtr;
+  KyResult result = XmlFile::load(*document);
+  if (result != eOk)
+    return result;
+  document->SetUserData(this);
+  for (TiXmlElement* top = document->FirstChildElement(); top; top = top->NextSiblingElement())
+  {
+    FieldReader f(top->Value(), "", top);
+    for (const FileKind& kind : kFileKinds)
+    {
+      if (!f.take(kind.rootName))
+        continue;
+      m_root = kind.create();
+      result = m_root->inFields(top);
+      if (result != eOk)
+        return result;
+    }
+  }
+  return eOk;
+}
+
+KyResult KyBcfRoot::outFields(TiXmlElement* element) const
+{
+  TiXmlDocument* document = asDocument(element);
+  if (!document)
+    return eNullPtr;
+  const FileKind* kind = m_root.isNull() ? nullptr : kindOf(*m_root);
+  if (!kind)
+    return eXmlError;
+  if (!m_root->validate())
+    return eInvalidInput;
+  document->LinkEndChild(new TiXmlDeclaration("1.0", "UTF-8", ""));
+  TiXmlNode* top = document->LinkEndChild(new TiXmlElement(kind->rootName));
+  if (!top)
+    return eXmlError;
+  KyResult result = m_root->outFields(top->ToElement());
+  if (result != eOk)
+    return result;
+  makeTextWellFormed(*document);
+  return XmlFile::save(*document);
+}
+
+bool KyBcfRoot::validate() const { return !m_root.isNull() && m_root->validate(); }
+} // namespace KyBcf

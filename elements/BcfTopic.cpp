@@ -1,0 +1,86 @@
+#include "BcfTopic.h"
+
+#include "BcfChildChecks.h"
+#include "BcfFieldReader.h"
+#include "BcfFieldWriter.h"
+
+namespace KyBcf
+{
+KY_RX_DEFINE_MEMBERS(KyBcfTopic, KyBcfElement)
+
+// The record starts its texts empty, for a host to fill; a topic starts
+// with nothing set, for reading.
+KyBcfTopic::KyBcfTopic()
+{
+  for (KyString* text : {&m_title, &m_priority, &m_assignedTo, &m_stage, &m_description, &m_topicType, &m_topicStatus,
+                         &m_creationAuthor, &m_modifiedAuthor})
+    *text = Utils::getUnset<KyString>();
+}
+
+KyBcfTopic& KyBcfTopic::operator=(const KyBcfTopicData& data)
+{
+  if (&data != static_cast<const KyBcfTopicData*>(this))
+    KyBcfTopicData::operator=(data);
+  return *this;
+}
+
+KyResult KyBcfTopic::inFields(TiXmlElement* element)
+{
+  KyResult result = readChildren(element, [this](FieldReader& f) {
+    f.textList("ReferenceLink", m_referenceLink);
+    f.text("Title", m_title);
+    f.text("Priority", m_priority);
+    f.integer("Index", m_index);
+    f.textList("Labels", m_labels);
+    f.timeStamp("CreationDate", m_creationDate);
+    f.text("CreationAuthor", m_creationAuthor);
+    f.timeStamp("ModifiedDate", m_modifiedDate);
+    f.text("ModifiedAuthor", m_modifiedAuthor);
+    f.timeStamp("DueDate", m_dueDate);
+    f.text("AssignedTo", m_assignedTo);
+    f.text("Stage", m_stage);
+    f.text("Description", m_description);
+    f.child("BimSnippet", m_bimSnippet);
+    f.append("DocumentReference", m_documentReference);
+    f.append("RelatedTopic", m_relatedTopic);
+  });
+  if (result != eOk)
+    return result;
+  return readAttributes(element, [this](FieldReader& f) {
+    f.guid("Guid", m_guid);
+    f.text("TopicType", m_topicType);
+    f.text("TopicStatus", m_topicStatus);
+  });
+}
+
+KyResult KyBcfTopic::outFields(TiXmlElement* element) const
+{
+  FieldWriter out(element);
+  out.textList("ReferenceLink", m_referenceLink);
+  out.text("Title", m_title);
+  out.text("Priority", m_priority);
+  out.integer("Index", m_index);
+  out.textList("Labels", m_labels);
+  out.timeStamp("CreationDate", m_creationDate);
+  out.text("CreationAuthor", m_creationAuthor);
+  out.timeStamp("ModifiedDate", m_modifiedDate);
+  out.text("ModifiedAuthor", m_modifiedAuthor);
+  out.timeStamp("DueDate", m_dueDate);
+  out.text("AssignedTo", m_assignedTo);
+  out.text("Stage", m_stage);
+  out.text("Description", m_description);
+  out.child("BimSnippet", m_bimSnippet);
+  out.children("DocumentReference", m_documentReference);
+  out.children("RelatedTopic", m_relatedTopic);
+  out.attribute("Guid", m_guid);
+  out.attribute("TopicType", m_topicType);
+  out.attribute("TopicStatus", m_topicStatus);
+  return out.result();
+}
+
+bool KyBcfTopic::validate() const
+{
+  return !isTitleUnset() && !isCreationDateUnset() && !isCreationAuthorUnset() && isUnsetOrValid(m_bimSnippet) &&
+         areEntriesValid(m_documentReference) && areEntriesValid(m_relatedTopic) && !isGuidUnset();
+}
+} // namespace KyBcf

@@ -1,0 +1,27 @@
+#include "BcfViewSetupHints.h"
+
+#include "BcfFieldReader.h"
+#include "BcfFieldWriter.h"
+
+namespace KyBcf
+{
+KY_RX_DEFINE_MEMBERS(KyBcfViewSetupHints, KyBcfElement)
+
+KyResult KyBcfViewSetupHints::inFields(TiXmlElement* element)
+{
+  return readAttributes(element, [this](FieldReader& f) {
+    f.boolean("SpacesVisible", m_spacesVisible);
+    f.boolean("SpaceBoundariesVisible", m_spaceBoundariesVisible);
+    f.boolean("OpeningsVisible", m_openingsVisible);
+  });
+}
+
+KyResult KyBcfViewSetupHints::outFields(TiXmlElement* element) const
+{
+  FieldWriter out(element);
+  out.attribute("SpacesVisible", m_spacesVisible);
+  out.attribute("SpaceBoundariesVisible", m_spaceBoundariesVisible);
+  out.attribute("OpeningsVisible", m_openingsVisible);
+  return out.result();
+}
+} // namespace KyBcf

@@ -1,0 +1,53 @@
+#include "BcfVisualizationInfo.h"
+
+#include "BcfChildChecks.h"
+#include "BcfFieldReader.h"
+#include "BcfFieldWriter.h"
+
+namespace KyBcf
+{
+KY_RX_DEFINE_MEMBERS(KyBcfVisualizationInfo, KyBcfElement)
+
+KyBcfVisualizationInfo::KyBcfVisualizationInfo() { m_guid = KyGUID::kNull; }
+
+KyBcfVisualizationInfo& KyBcfVisualizationInfo::operator=(const KyBcfVisualizationInfoData& data)
+{
+  if (&data != static_cast<const KyBcfVisualizationInfoData*>(this))
+    KyBcfVisualizationInfoData::operator=(data);
+  return *this;
+}
+
+KyResult KyBcfVisualizationInfo::inFields(TiXmlElement* element)
+{
+  KyResult result = readChildren(element, [this](FieldReader& f) {
+    f.child("Components", m_components);
+    f.child("OrthogonalCamera", m_orthogonalCamera);
+    f.child("PerspectiveCamera", m_perspectiveCamera);
+    f.child("Lines", m_lines);
+    f.child("ClippingPlanes", m_clippingPlanes);
+    f.append("Bitmap", m_bitmap);
+  });
+  if (result != eOk)
+    return result;
+  return readAttributes(element, [this](FieldReader& f) { f.guid("Guid", m_guid); });
+}
+
+KyResult KyBcfVisualizationInfo::outFields(TiXmlElement* element) const
+{
+  FieldWriter out(element);
+  out.child("Components", m_components);
+  out.child("OrthogonalCamera", m_orthogonalCamera);
+  out.child("PerspectiveCamera", m_perspectiveCamera);
+  out.child("Lines", m_lines);
+  out.child("ClippingPlanes", m_clippingPlanes);
+  out.children("Bitmap", m_bitmap);
+  out.attribute("Guid", m_guid);
+  return out.result();
+}
+
+bool KyBcfVisualizationInfo::validate() const
+{
+  return isUnsetOrValid(m_components) && isUnsetOrValid(m_orthogonalCamera) && isUnsetOrValid(m_perspectiveCamera) &&
+         isUnsetOrValid(m_lines) && isUnsetOrValid(m_clippingPlanes) && areEntriesValid(m_bitmap) && !isGuidUnset();
+}
+} // namespace KyBcf

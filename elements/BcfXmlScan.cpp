@@ -1,0 +1,243 @@
+#include "BcfXmlScan.h"
+
+#include "platform/KyCharMapper.h"
+#include "platform/KyString.h"
+
+#include <cctype>
+#include <cstring>
+
+namespace KyBcf
+{
+namespace
+{
+const char kByteOrderMark[] = "\xEF\xBB\xBF";
+
+// The character classes of TinyXML's own reading: every byte from 127 up
+// counts as a letter.
+bool isNameStart(char c)
+{
+  unsigned char byte = static_cast<unsigned char>(c);
+  return byte >= 127 || c == '_' || std::isalpha(byte);
+}
+
+bool isNameChar(char c)
+{
+  unsigned char byte = static_cast<unsigned char>(c);
+  return byte >= 127 || std::isalnum(byte) || c == '_' || c == '-' || c == '.' || c == ':';
+}
+
+// Only the spaces of XML, which TinyXML skips too: where TinyXML skips more,
+// the scan refuses rather than guesses.
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+bool isValidUtf8(const std::string& text)
+{
+  for (size_t i = 0; i < text.size();)
+  {
+    bool ascii = static_cast<unsigned char>(text[i]) < 0x80;
+    size_t length = ascii ? 1 : KyCharMapper::sequenceLength(text.data() + i, text.size() - i);
+    if (!ascii && length == 1)
+      return false;
+    i += length;
+  }
+  return true;
+}
+
+class Scanner
+{
+public:
+  explicit Scanner(const std::string& text) : m_text(text) {}
+
+  XmlScan run()
+  {
+    XmlScan scan;
+    if (m_text.find('\0') != std::string::npos)
+      return scan;
+    bool hasMark = m_text.compare(0, 3, kByteOrderMark) == 0;
+    if (!hasMark)
+      readLeadingEncoding();
+    while ((m_pos = m_text.find('<', m_pos)) != std::string::npos)
+      if (!construct())
+        return scan;
+    scan.utf8 = hasMark || declaresUtf8();
+    scan.safe = !scan.utf8 || isValidUtf8(m_text);
+    return scan;
+  }
+
+private:
+  bool declaresUtf8() const
+  {
+    return m_encoding.empty() || Ky_stricmp(m_encoding.c_str(), "UTF-8") == 0 ||
+           Ky_stricmp(m_encoding.c_str(), "UTF8") == 0;
+  }
+
+  char at(size_t i) const { return i < m_text.size() ? m_text[i] : '\0'; }
+
+  bool startsWith(const char* prefix) const { return m_text.compare(m_pos, std::strlen(prefix), prefix) == 0; }
+
+  bool startsWithDeclaration() const
+  {
+    return at(m_pos) == '<' && at(m_pos + 1) == '?' && Ky_stricmp(m_text.substr(m_pos + 2, 3).c_str(), "xml") == 0;
+  }
+
+  bool skipSpace()
+  {
+    size_t start = m_pos;
+    while (isSpace(at(m_pos)))
+      ++m_pos;
+    return m_pos != start;
+  }
+
+  bool skipName()
+  {
+    if (!isNameStart(at(m_pos)))
+      return false;
+    while (isNameChar(at(m_pos)))
+      ++m_pos;
+    return true;
+  }
+
+  // Moves just past the next end, searching from offset bytes on.
+  bool skipPast(const char* end, size_t offset)
+  {
+    size_t found = m_text.find(end, m_pos + offset);
+    if (found == std::string::npos)
+      return false;
+    m_pos = found + std::strlen(end);
+    return true;
+  }
+
+  // The encoding named by a declaration at the very start; the main pass
+  // checks the declaration itself.
+  void readLeadingEncoding()
+  {
+    skipSpace();
+    if (startsWithDeclaration())
+      declaration(&m_encoding);
+    m_pos = 0;
+  }
+
+  // One construct at a '<', in the order in which TinyXML tells them apart.
+  bool construct()
+  {
+    if (startsWithDeclaration())
+      return declaration(nullptr);
+    if (startsWith("<!--"))
+      return skipPast("-->", 4);
+    if (startsWith("<![CDATA["))
+      return skipPast("]]>", 9);
+    if (at(m_pos + 1) == '/' && m_depth > 0)
+      return endTag();
+    if (isNameStart(at(m_pos + 1)))
+      return startTag();
+    // A DOCTYPE, processing instruction or stray '<': TinyXML reads up to the
+    // first '>'.
+    return skipPast(">", 1);
+  }
+
+  bool startTag()
+  {
+    ++m_pos;
+    skipName();
+    for (int attributes = 0;;)
+    {
+      skipSpace();
+      if (at(m_pos) == '/')
+      {
+        m_pos += 2;
+        return at(m_pos - 1) == '>';
+      }
+      if (at(m_pos) == '>')
+      {
+        ++m_pos;
+        return ++m_depth <= kMaxXmlDepth;
+      }
+      if (++attributes > kMaxXmlAttributes || !attribute())
+        return false;
+    }
+  }
+
+  // name = "value" or name = 'value'; TinyXML also takes unquoted values,
+  // which the scan refuses.
+  bool attribute()
+  {
+    if (!skipName())
+      return false;
+    skipSpace();
+    if (at(m_pos) != '=')
+      return false;
+    ++m_pos;
+    skipSpace();
+    char quote = at(m_pos);
+    if (quote != '"' && quote != '\'')
+      return false;
+    size_t end = m_text.find(quote, m_pos + 1);
+    if (end == std::string::npos)
+      return false;
+    m_pos = end + 1;
+    return true;
+  }
+
+  bool endTag()
+  {
+    --m_depth;
+    m_pos += 2;
+    skipName();
+    skipSpace();
+    return at(m_pos++) == '>';
+  }
+
+  // TinyXML reads quoted values only for some names of a declaration and
+  // steps over everything else up to a space or '>', so a '>' or quote in
+  // the wrong place makes it end elsewhere than the scan would. Only plain
+  // name="value" pairs, separated by spaces, are taken.
+  bool declaration(std::string* encoding)
+  {
+    m_pos += 5;
+    while (isNameChar(at(m_pos)))
+      ++m_pos;
+    for (;;)
+    {
+      bool spaced = skipSpace();
+      if (startsWith("?>"))
+      {
+        m_pos += 2;
+        return true;
+      }
+      size_t nameStart = m_pos;
+      if (!spaced || !skipName())
+        return false;
+      std::string name = m_text.substr(nameStart, m_pos - nameStart);
+      skipSpace();
+      if (at(m_pos) != '=')
+        return false;
+      ++m_pos;
+      skipSpace();
+      char quote = at(m_pos);
+      if (quote != '"' && quote != '\'')
+        return false;
+      size_t valueStart = ++m_pos;
+      while (isPlainValueChar(at(m_pos)))
+        ++m_pos;
+      if (at(m_pos) != quote)
+        return false;
+      if (encoding && Ky_stricmp(name.c_str(), "encoding") == 0)
+        *encoding = m_text.substr(valueStart, m_pos - valueStart);
+      ++m_pos;
+    }
+  }
+
+  static bool isPlainValueChar(char c)
+  {
+    return c != '\0' && !isSpace(c) && !std::strchr("\"'<>&", c);
+  }
+
+  const std::string& m_text;
+  size_t m_pos = 0;
+  int m_depth = 0;
+  std::string m_encoding;
+};
+} // namespace
+
+XmlScan scanXml(const std::string& text) { return Scanner(text).run(); }
+} // namespace KyBcf

@@ -1,0 +1,221 @@
+#include "BcfSession.h"
+
+#include "elements/BcfComment.h"
+#include "elements/BcfViewpoint.h"
+#include "module/BcfUtils.h"
+#include "storage/ZipUtils.h"
+
+#include <string>
+
+namespace KyBcf
+{
+namespace
+{
+// Snapshot names come from archives and hosts; joined to a topic directory,
+// an absolute name or a ".." component would reach outside it.
+bool staysInside(const KyString& name)
+{
+  const std::string& text = name.utf8();
+  if (!text.empty() && (text[0] == '/' || text[0] == '\\'))
+    return false;
+  for (size_t start = 0; start <= text.size();)
+  {
+    size_t end = text.find_first_of("/\\", start);
+    if (end == std::string::npos)
+      end = text.size();
+    if (text.compare(start, end - start, "..") == 0)
+      return false;
+    start = end + 1;
+  }
+  return true;
+}
+
+template <class T>
+bool hasGuid(const KySmartPtr<T>& object, const KyGUID& guid)
+{
+  return !object.isNull() && object->getGuid() == guid;
+}
+
+// Position of the first entry with the GUID, or -1.
+template <class T>
+int firstWithGuid(const KyArray<KySmartPtr<T>>& list, const KyGUID& guid)
+{
+  for (unsigned int i = 0; i < list.size(); ++i)
+    if (hasGuid(list[i], guid))
+      return static_cast<int>(i);
+  return -1;
+}
+
+template <class T>
+int lastWithGuid(const KyArray<KySmartPtr<T>>& list, const KyGUID& guid)
+{
+  for (unsigned int i = list.size(); i-- > 0;)
+    if (hasGuid(list[i], guid))
+      return static_cast<int>(i);
+  return -1;
+}
+} // namespace
+
+KyResult KyBcfSession::findMarkup(const KyString& key, const KyGUID& topicGuid, KyBcfTopicFolder*& folder,
+                                  KyBcfMarkup*& markup) const
+{
+  const KyBcfArchive* archive = findArchive(key);
+  if (!archive)
+    return eKeyNotFound;
+  auto found = archive->getTopics().find(topicGuid);
+  if (found == archive->getTopics().end())
+    return eKeyNotFound;
+  folder = found->second.get();
+  if (!folder || folder->getMarkup().isNull())
+    return eMarkupMissing;
+  markup = folder->getMarkup().get();
+  return eOk;
+}
+
+void KyBcfSession::addComment(const KyString& key, const KyGUID& topicGuid, const KyString& text, KyResult* pResult)
+{
+  KyBcfTopicFolder* folder = nullptr;
+  KyBcfMarkup* markup = nullptr;
+  KyResult result = findMarkup(key, topicGuid, folder, markup);
+  report(pResult, result);
+  if (result != eOk)
+    return;
+  KySmartPtr<KyBcfComment> comment = KyBcfComment::createObject();
+  comment->setDate(Utils::getCurrentTime());
+  comment->setAuthor(m_author);
+  comment->setComment(text);
+  comment->setGuid(newGuid());
+  markup->getComment().push_back(comment);
+}
+
+void KyBcfSession::editComment(const KyString& key, const KyGUID& topicGuid, const KyGUID& commentGuid,
+                               const KyString& text, KyResult* pResult)
+{
+  KyBcfTopicFolder* folder = nullptr;
+  KyBcfMarkup* markup = nullptr;
+  KyResult result = findMarkup(key, topicGuid, folder, markup);
+  report(pResult, result);
+  if (result != eOk)
+    return;
+  int position = lastWithGuid(markup->getComment(), commentGuid);
+  if (position < 0)
+    return report(pResult, eObjectNotFound);
+  const KySmartPtr<KyBcfComment>& comment = markup->getComment()[position];
+  comment->setModifiedDate(Utils::getCurrentTime());
+  comment->setModifiedAuthor(m_author);
+  comment->setComment(text);
+}
+
+void KyBcfSession::deleteComment(const KyString& key, const KyGUID& topicGuid, const KyGUID& commentGuid,
+                                 KyResult* pResult)
+{
+  KyBcfTopicFolder* folder = nullptr;
+  KyBcfMarkup* markup = nullptr;
+  KyResult result = findMarkup(key, topicGuid, folder, markup);
+  report(pResult, result);
+  if (result != eOk)
+    return;
+  int position = firstWithGuid(markup->getComment(), commentGuid);
+  if (position < 0)
+    return report(pResult, eObjectNotFound);
+  markup->getComment().removeAt(position);
+}
+
+void KyBcfSession::deleteViewpoint(const KyString& key, const KyGUID& topicGuid, const KyGUID& viewpointGuid,
+                                   KyResult* pResult)
+{
+  KyBcfTopicFolder* folder = nullptr;
+  KyBcfMarkup* markup = nullptr;
+  KyResult result = findMarkup(key, topicGuid, folder, markup);
+  report(pResult, result);
+  if (result != eOk)
+    return;
+  KyArray<KySmartPtr<KyBcfViewPoint>>& entries = markup->getViewpoints();
+  KyArray<KySmartPtr<KyBcfVisualizationInfo>>& infos = folder->getVisualizationInfo();
+  // Only an entry whose info is in the folder goes, together with its info and snapshot.
+  int info = firstWithGuid(infos, viewpointGuid);
+  int entry = info < 0 ? -1 : firstWithGuid(entries, viewpointGuid);
+  if (entry < 0)
+    return report(pResult, eObjectNotFound);
+  if (!entries[entry]->isSnapshotUnset())
+  {
+    KyString snapshot = getScreenshot(key, topicGuid, entries[entry]->getSnapshot());
+    if (!snapshot.isEmpty())
+      ZipUtils::removeFile(snapshot);
+  }
+  infos.removeAt(info);
+  entries.removeAt(entry);
+}
+
+void KyBcfSession::addScreenshot(const KyString& key, const KyGUID& topicGuid, const KyString& fileName,
+                                 const char* data, unsigned int size, KyResult* pResult)
+{
+  report(pResult, eOk);
+  const KyBcfArchive* archive = findArchive(key);
+  if (!archive)
+    return report(pResult, eKeyNotFound);
+  if (!data && size)
+    return report(pResult, eNotInitialized);
+  if (!staysInside(fileName))
+    return report(pResult, eInvalidInput);
+  KyString directory = topicDirectory(*archive, topicGuid);
+  if (directory.isEmpty())
+    return report(pResult, eDirectoryError);
+  if (!ZipUtils::dirExists(directory) && Utils::createDir(directory) != 0)
+    return report(pResult, eDirectoryError);
+  if (ZipUtils::createFile(directory + fileName, data, size) != 0)
+    report(pResult, eFileWriteError);
+}
+
+KyString KyBcfSession::getScreenshot(const KyString& key, const KyGUID& topicGuid, const KyString& fileName,
+                                     KyResult* pResult)
+{
+  report(pResult, eOk);
+  const KyBcfArchive* archive = findArchive(key);
+  if (!archive)
+  {
+    report(pResult, eKeyNotFound);
+    return KyString();
+  }
+  if (!staysInside(fileName))
+  {
+    report(pResult, eInvalidInput);
+    return KyString();
+  }
+  KyString directory = topicDirectory(*archive, topicGuid);
+  if (directory.isEmpty())
+  {
+    report(pResult, eDirectoryError);
+    return KyString();
+  }
+  return directory + (fileName.isEmpty() ? KyString("snapshot.png") : fileName);
+}
+
+KySmartPtr<KyBcfVisualizationInfo> KyBcfSession::createVisualizationInfo(const KyBcfVisualizationInfoData* data,
+                                                                          const KyString& viewpointFileName,
+                                                                          const KyString& snapshotFileName,
+                                                                          KySmartPtr<KyBcfMarkup> markup,
+                                                                          int index, KyResult* pResult) const
+{
+  report(pResult, eOk);
+  if (!data || markup.isNull())
+  {
+    report(pResult, eNotInitialized);
+    return nullptr;
+  }
+  KySmartPtr<KyBcfVisualizationInfo> info = KyBcfVisualizationInfo::createObject();
+  *info = *data;
+  info->setGuid(newGuid());
+
+  KyBcfViewPointData record;
+  record.m_viewpoint = viewpointFileName;
+  record.m_snapshot = snapshotFileName;
+  // An unset index numbers the new entry after the existing ones.
+  record.m_index = Utils::isUnset(index) ? static_cast<int>(markup->getViewpoints().size()) : index;
+  record.m_guid = info->getGuid();
+  KySmartPtr<KyBcfViewPoint> entry = KyBcfViewPoint::createObject();
+  *entry = record;
+  markup->getViewpoints().push_back(entry);
+  return info;
+}
+} // namespace KyBcf

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "BcfArchiveFolder.h"
+#include "BcfTopicFolder.h"
+
+#include "elements/BcfProjectExtension.h"
+#include "elements/BcfVersion.h"
+#include "platform/KyGUID.h"
+#include "platform/KyRxMembers.h"
+
+#include <map>
+
+namespace KyBcf
+{
+// One BCF archive in memory: its version and project documents, its topic
+// folders by topic GUID and the work folder it was extracted into.
+class KyBcfArchive : public KyRxObject
+{
+  KY_RX_DECLARE_MEMBERS(KyBcfArchive);
+
+  using TopicMap = std::map<KyGUID, KySmartPtr<KyBcfTopicFolder>>;
+
+  static KySmartPtr<KyBcfArchive> createObject(const KySmartPtr<KyBcfArchiveFolder>& rootDir,
+                                               const KySmartPtr<KyBcfVersion>& version,
+                                               const KySmartPtr<KyBcfProjectExtension>& projectExtension,
+                                               const TopicMap& topics, bool stored);
+
+  // Valid with a valid version, a valid project extension or none, and only
+  // valid topic folders. The work folder is not examined.
+  virtual bool validate() const;
+
+  const KySmartPtr<KyBcfVersion>& getVersion() const { return m_version; }
+  KySmartPtr<KyBcfVersion>& getVersion() { return m_version; }
+  void setVersion(const KySmartPtr<KyBcfVersion>& version) { m_version = version; }
+  bool isVersionUnset() const { return m_version.isNull(); }
+
+  const KySmartPtr<KyBcfProjectExtension>& getProjectExtension() const { return m_projectExtension; }
+  KySmartPtr<KyBcfProjectExtension>& getProjectExtension() { return m_projectExtension; }
+  void setProjectExtension(const KySmartPtr<KyBcfProjectExtension>& projectExtension)
+  {
+    m_projectExtension = projectExtension;
+  }
+  bool isProjectExtensionUnset() const { return m_projectExtension.isNull(); }
+
+  const TopicMap& getTopics() const { return m_topics; }
+  TopicMap& getTopics() { return m_topics; }
+  void setTopics(const TopicMap& topics) { m_topics = topics; }
+  bool isTopicsUnset() const { return m_topics.empty(); }
+
+  const KySmartPtr<KyBcfArchiveFolder>& getRootDir() const { return m_rootDir; }
+  KySmartPtr<KyBcfArchiveFolder>& getRootDir() { return m_rootDir; }
+  void setRootDir(const KySmartPtr<KyBcfArchiveFolder>& rootDir) { m_rootDir = rootDir; }
+  bool isRootDirUnset() const { return m_rootDir.isNull(); }
+
+  // Drawn fresh for every archive object; stored in no file.
+  const KyGUID& getArchiveGUID() const { return m_archiveGUID; }
+  bool isArchiveGUIDUnset() const { return m_archiveGUID == KyGUID::kNull; }
+
+protected:
+  KyBcfArchive();
+
+private:
+  // Members go in reverse order: the work folder first, the version last.
+  KySmartPtr<KyBcfVersion> m_version;
+  KySmartPtr<KyBcfProjectExtension> m_projectExtension;
+  TopicMap m_topics;
+  KyGUID m_archiveGUID;
+  KySmartPtr<KyBcfArchiveFolder> m_rootDir;
+  bool m_stored = false;
+};
+} // namespace KyBcf

@@ -1,0 +1,663 @@
+#include "BcfDataAccessorXml.h"
+
+#include "elements/BcfMarkup.h"
+#include "elements/BcfProjectExtension.h"
+#include "elements/BcfRoot.h"
+#include "elements/BcfTopic.h"
+#include "elements/BcfVersion.h"
+#include "elements/BcfViewpoint.h"
+#include "elements/BcfVisualizationInfo.h"
+#include "module/BcfUtils.h"
+#include "platform/KyProgressMeter.h"
+#include "storage/BcfArchive.h"
+#include "storage/BcfArchiveFolder.h"
+#include "storage/BcfTopicFolder.h"
+#include "storage/ZipUtils.h"
+
+#include <tinyxml.h>
+
+#include <cstdio>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace KyBcf;
+
+namespace
+{
+const char kVersionFile[] = "bcf.version";
+const char kProjectFile[] = "project.bcfp";
+const char kMarkupFile[] = "markup.bcf";
+const char kSingleViewpointFile[] = "viewpoint.bcfv";
+const char kViewpointExtension[] = "bcfv";
+
+// The result the caller asked for, or a local one when it passed none.
+class ResultSlot
+{
+public:
+  explicit ResultSlot(KyResult* target) : m_target(target ? target : &m_local) { *m_target = eOk; }
+  ResultSlot(const ResultSlot&) = delete;
+  ResultSlot& operator=(const ResultSlot&) = delete;
+
+  KyResult* get() { return m_target; }
+  bool failed() const { return *m_target != eOk; }
+  void set(KyResult value) { *m_target = value; }
+
+private:
+  KyResult m_local = eOk;
+  KyResult* m_target;
+};
+
+// One run of the host's progress meter, when one is lent: limit and start
+// at the beginning, stop at the end, however the run ends.
+class MeterRun
+{
+public:
+  MeterRun(KyDbHostAppProgressMeter* meter, int steps) : m_meter(meter)
+  {
+    if (!m_meter)
+      return;
+    m_meter->setLimit(steps);
+    m_meter->start(KyString::kEmpty);
+  }
+  ~MeterRun()
+  {
+    if (m_meter)
+      m_meter->stop();
+  }
+  MeterRun(const MeterRun&) = delete;
+  MeterRun& operator=(const MeterRun&) = delete;
+
+  void advance()
+  {
+    if (m_meter)
+      m_meter->meterProgress();
+  }
+
+private:
+  KyDbHostAppProgressMeter* m_meter;
+};
+
+bool contains(const KyArray<KyString>& names, const KyString& name)
+{
+  for (const KyString& entry : names)
+    if (entry == name)
+      return true;
+  return false;
+}
+
+// Whether a relative path stays inside the folder it is joined to: names
+// read from an archive are outside input. Backslashes separate too, as
+// they do in zip entry names.
+bool staysInside(const KyString& relativePath)
+{
+  const std::string& text = relativePath.utf8();
+  if (!text.empty() && (text[0] == '/' || text[0] == '\\'))
+    return false;
+  for (size_t start = 0; start <= text.size();)
+  {
+    size_t end = text.find_first_of("/\\", start);
+    if (end == std::string::npos)
+      end = text.size();
+    if (text.compare(start, end - start, "..") == 0)
+      return false;
+    start = end + 1;
+  }
+  return true;
+}
+
+bool fileNamesStayInside(const KyBcfMarkup& markup)
+{
+  for (const KySmartPtr<KyBcfViewPoint>& entry : markup.getViewpoints())
+    if (!entry.isNull() && !(staysInside(entry->getViewpoint()) && staysInside(entry->getSnapshot())))
+      return false;
+  return true;
+}
+
+bool fileNamesStayInside(const KyBcfArchive& archive)
+{
+  for (const auto& topic : archive.getTopics())
+  {
+    const KyBcfTopicFolder* folder = topic.second.get();
+    if (folder && !folder->getMarkup().isNull() && !fileNamesStayInside(*folder->getMarkup()))
+      return false;
+  }
+  return true;
+}
+
+// A name that formatDir leaves one folder level below its parent.
+bool isPlainFolderName(const KyString& name)
+{
+  const std::string& text = name.utf8();
+  return !text.empty() && text != "." && text != ".." && text.find('\\') == std::string::npos;
+}
+
+// A folder object that no other live object shares: base itself, or else
+// base with the first free numeric suffix. Only base may lie on disk
+// already (re-extraction empties it); a suffixed folder is always new, so
+// that nothing found there is emptied or packed.
+KySmartPtr<KyBcfArchiveFolder> claimFolder(const KyString& base, bool baseMayExist)
+{
+  KySmartPtr<KyBcfArchiveFolder> folder;
+  if (baseMayExist || !ZipUtils::dirExists(base))
+    folder = KyBcfArchiveFolder::createUnshared(base);
+  for (unsigned int suffix = 2; folder.isNull(); ++suffix)
+  {
+    KyString candidate;
+    candidate.format("%s_%u", static_cast<const char*>(base), suffix);
+    if (!ZipUtils::dirExists(candidate))
+      folder = KyBcfArchiveFolder::createUnshared(candidate);
+  }
+  return folder;
+}
+
+bool moveEntry(const KyString& from, const KyString& to)
+{
+  return std::rename(ZipUtils::KyStringToUtf8(from), ZipUtils::KyStringToUtf8(to)) == 0;
+}
+
+const KyBcfTopic* topicOf(const KySmartPtr<KyBcfTopicFolder>& folder)
+{
+  if (folder.isNull() || folder->getMarkup().isNull())
+    return nullptr;
+  return folder->getMarkup()->getTopic().get();
+}
+
+// The topic folders of one reading: the folder each topic was read from,
+// and the folders whose topic a later folder carries again.
+struct TopicReading
+{
+  void add(const KyGUID& guid, const KyString& folderName, const KySmartPtr<KyBcfTopicFolder>& folder)
+  {
+    auto known = folderNames.find(guid);
+    if (known != folderNames.end())
+      replaced.push_back(known->second);
+    folderNames[guid] = folderName;
+    topics[guid] = folder;
+  }
+
+  KyBcfArchive::TopicMap topics;
+  std::map<KyGUID, KyString> folderNames;
+  KyArray<KyString> replaced;
+};
+
+// Reads every sub-folder as a topic folder, keyed by the GUID of its topic.
+KyResult readTopicFolders(KyBcfDataAccessor& accessor, const KyString& path, const KyArray<KyString>& folderNames,
+                          MeterRun& meter, TopicReading& reading)
+{
+  for (const KyString& name : folderNames)
+  {
+    KyResult result = eOk;
+    KySmartPtr<KyBcfTopicFolder> folder = accessor.getTopic(path, name, &result);
+    if (result != eOk)
+      return result;
+    const KyBcfTopic* topic = topicOf(folder);
+    if (!topic)
+      return eInvalidInput;
+    reading.add(topic->getGuid(), name, folder);
+    meter.advance();
+  }
+  return eOk;
+}
+
+KyString freeFolderName(const KyString& workFolder, const KyString& name)
+{
+  KyString candidate;
+  for (unsigned int n = 1;; ++n)
+  {
+    candidate.format("%s.moving%u", static_cast<const char*>(name), n);
+    if (!ZipUtils::dirExists(workFolder + candidate))
+      return candidate;
+  }
+}
+
+// Gives every topic one folder, named after its GUID, as the writer and
+// the session expect: replaced duplicates leave the work folder, and
+// folders named otherwise are renamed. The renaming goes through free
+// names first, so that two folders may swap names.
+KyResult settleTopicFolders(const KyString& workFolder, const TopicReading& reading)
+{
+  for (const KyString& name : reading.replaced)
+    if (ZipUtils::removeDir(workFolder + name) != 0)
+      return eFileIoError;
+  std::vector<std::pair<KyString, KyString>> moves;
+  for (const auto& entry : reading.folderNames)
+  {
+    KyString canonical = entry.first.toString(1);
+    if (entry.second == canonical)
+      continue;
+    KyString aside = freeFolderName(workFolder, canonical);
+    if (!moveEntry(workFolder + entry.second, workFolder + aside))
+      return eFileIoError;
+    moves.emplace_back(aside, canonical);
+  }
+  for (const auto& move : moves)
+    if (!moveEntry(workFolder + move.first, workFolder + move.second))
+      return eFileIoError;
+  return eOk;
+}
+
+// The markup entry that files a topic's only visualization info: the one
+// with the info's GUID, or else the only entry.
+KyBcfViewPoint* entryOfSingleInfo(KyBcfMarkup& markup, const KyBcfVisualizationInfo* info)
+{
+  const KyArray<KySmartPtr<KyBcfViewPoint>>& entries = markup.getViewpoints();
+  for (const KySmartPtr<KyBcfViewPoint>& entry : entries)
+    if (info && !entry.isNull() && entry->getGuid() == info->getGuid())
+      return entry.get();
+  return entries.size() == 1 ? entries[0].get() : nullptr;
+}
+
+// A topic's only visualization info is written to viewpoint.bcfv; its
+// entry must name that file, or the saved archive would not read back.
+void nameSingleViewpoint(KyBcfMarkup& markup, const KyBcfVisualizationInfo* info)
+{
+  KyBcfViewPoint* entry = entryOfSingleInfo(markup, info);
+  if (!entry || entry->getViewpoint() == KyString(kSingleViewpointFile))
+    return;
+  KyBcfViewPointData renamed;
+  renamed.m_viewpoint = kSingleViewpointFile;
+  renamed.m_snapshot = entry->getSnapshot();
+  renamed.m_index = entry->getIndex();
+  renamed.m_guid = entry->getGuid();
+  *entry = renamed;
+}
+
+using ViewpointFiles = std::vector<std::pair<KyString, KySmartPtr<KyBcfVisualizationInfo>>>;
+
+const KySmartPtr<KyBcfVisualizationInfo>* infoWithGuid(const KyBcfTopicFolder::VisualizationInfos& infos,
+                                                       const KyGUID& guid)
+{
+  for (const KySmartPtr<KyBcfVisualizationInfo>& info : infos)
+    if (!info.isNull() && info->getGuid() == guid)
+      return &info;
+  return nullptr;
+}
+
+// Which info goes to which file: a single info to viewpoint.bcfv, otherwise
+// each entry's file from the info with the entry's GUID.
+KyResult planViewpointFiles(const KyBcfMarkup& markup, const KyBcfTopicFolder::VisualizationInfos& infos,
+                            ViewpointFiles& files)
+{
+  if (infos.size() == 1)
+  {
+    files.emplace_back(KyString(kSingleViewpointFile), infos[0]);
+    return eOk;
+  }
+  for (const KySmartPtr<KyBcfViewPoint>& entry : markup.getViewpoints())
+  {
+    if (entry.isNull())
+      continue;
+    const KySmartPtr<KyBcfVisualizationInfo>* info = infoWithGuid(infos, entry->getGuid());
+    if (!info)
+      return eInvalidInput;
+    files.emplace_back(entry->getViewpoint(), *info);
+  }
+  return eOk;
+}
+
+bool isViewpointFile(const KyString& name)
+{
+  return Ky_stricmp(ZipUtils::getFileExtension(name), kViewpointExtension) == 0;
+}
+
+// Removes the viewpoint files that neither the markup names nor this write
+// made; every other file of the folder (snapshots, attachments) stays.
+KyResult removeStaleViewpoints(const KyString& folder, const KyBcfMarkup& markup, const ViewpointFiles& written)
+{
+  std::set<KyString> kept;
+  for (const KySmartPtr<KyBcfViewPoint>& entry : markup.getViewpoints())
+    if (!entry.isNull())
+      kept.insert(entry->getViewpoint());
+  for (const auto& file : written)
+    kept.insert(file.first);
+  for (const KyString& name : ZipUtils::getFileList(folder))
+    if (isViewpointFile(name) && !kept.count(name) && ZipUtils::removeFile(folder + name) != 0)
+      return eFileIoError;
+  return eOk;
+}
+
+KyResult writeDocument(const KyString& path, const KySmartPtr<KyBcfElement>& element)
+{
+  return setFileContents(path, element) == eOk ? eOk : eDirectoryError;
+}
+
+KyResult writeTopicFolder(const KyString& folder, KyBcfTopicFolder* topicFolder)
+{
+  Utils::createDir(folder);
+  if (!topicFolder || topicFolder->getMarkup().isNull())
+    return eDirectoryError;
+  KyBcfMarkup& markup = *topicFolder->getMarkup();
+  const KyBcfTopicFolder::VisualizationInfos& infos = topicFolder->getVisualizationInfo();
+  if (infos.size() == 1)
+    nameSingleViewpoint(markup, infos[0].get());
+  ViewpointFiles files;
+  KyResult result = planViewpointFiles(markup, infos, files);
+  if (result != eOk)
+    return result;
+  result = writeDocument(folder + kMarkupFile, topicFolder->getMarkup());
+  for (size_t i = 0; result == eOk && i < files.size(); ++i)
+    result = writeDocument(folder + files[i].first, files[i].second);
+  return result == eOk ? removeStaleViewpoints(folder, markup, files) : result;
+}
+
+KyResult writeProjectDocument(const KyString& folder, const KySmartPtr<KyBcfProjectExtension>& project)
+{
+  if (!project.isNull())
+    return writeDocument(folder + kProjectFile, project);
+  // Without a project, the document of an earlier reading must not come back.
+  bool present = contains(ZipUtils::getFileList(folder), KyString(kProjectFile));
+  return present && ZipUtils::removeFile(folder + kProjectFile) != 0 ? eFileIoError : eOk;
+}
+
+// The root document reads and writes through the element interface.
+TiXmlElement* asElement(TiXmlDocument& document) { return reinterpret_cast<TiXmlElement*>(&document); }
+
+template <class T>
+KySmartPtr<T> getFileContents(const KyString& path, KyResult* pResult)
+{
+  ResultSlot result(pResult);
+  TiXmlDocument document(path);
+  KySmartPtr<KyBcfRoot> root = KyBcfRoot::createObject();
+  result.set(root->inFields(asElement(document)));
+  if (result.failed())
+    return KySmartPtr<T>();
+  KySmartPtr<T> element = kyRxCast<T>(root->getRoot().get());
+  if (element.isNull())
+    result.set(eXmlError);
+  return element;
+}
+} // namespace
+
+KyResult setFileContents(const KyString& path, const KySmartPtr<KyBcfElement>& element)
+{
+  KySmartPtr<KyBcfRoot> root = KyBcfRoot::createObject(element);
+  TiXmlDocument document(path);
+  return root->outFields(asElement(document));
+}
+
+namespace KyBcf
+{
+KY_RX_DEFINE_MEMBERS(KyBcfDataAccessorXml, KyBcfDataAccessor)
+
+KyBcfDataAccessorXml::KyBcfDataAccessorXml() = default;
+KyBcfDataAccessorXml::~KyBcfDataAccessorXml() = default;
+
+KySmartPtr<KyBcfDataAccessorXml> KyBcfDataAccessorXml::createObject(const KyString& extractFolder)
+{
+  KySmartPtr<KyBcfDataAccessorXml> accessor = createObject();
+  accessor->m_extractFolder = Utils::formatDir(extractFolder);
+  accessor->setProgressMeter(nullptr);
+  return accessor;
+}
+
+KyResult KyBcfDataAccessorXml::setProgressMeter(KyDbHostAppProgressMeter* meter)
+{
+  m_progressMeter = meter;
+  return eOk;
+}
+
+// Opened projects and work folders.
+
+KyResult KyBcfDataAccessorXml::openProject(const KyString& path, bool reopen)
+{
+  auto found = m_openedProjects.find(path);
+  if (found != m_openedProjects.end())
+  {
+    if (!reopen)
+      return eAlreadyOpened;
+    m_openedProjects.erase(found);
+  }
+  KyString name = getExtractProjectNameFromPath(path);
+  // Anything else would make the extract folder, or a folder beside it,
+  // the work folder that extraction empties first.
+  if (!isPlainFolderName(name))
+    return eInvalidInput;
+  // A folder still in use by an archive read earlier gets a sibling.
+  KySmartPtr<KyBcfArchiveFolder> folder = claimFolder(m_extractFolder + name, true);
+  KyResult result = ZipUtils::unzipFile(path, folder->getFolder(), true);
+  // A failed extraction is not read from: its folder goes with its object.
+  if (result == eOk)
+    m_openedProjects[path] = folder;
+  return result;
+}
+
+bool KyBcfDataAccessorXml::projectOpened(const KyString& path) const
+{
+  return m_openedProjects.count(path) != 0;
+}
+
+KyResult KyBcfDataAccessorXml::closeProject(const KyString& path)
+{
+  m_openedProjects.erase(path);
+  return eOk;
+}
+
+KyBcfArchiveFolder* KyBcfDataAccessorXml::openedFolder(const KyString& path) const
+{
+  auto found = m_openedProjects.find(path);
+  return found == m_openedProjects.end() ? nullptr : found->second.get();
+}
+
+KyString KyBcfDataAccessorXml::getProjectWorkFolder(const KyString& path) const
+{
+  if (KyBcfArchiveFolder* folder = openedFolder(path))
+    return folder->getFolder();
+  return Utils::formatDir(m_extractFolder + getExtractProjectNameFromPath(path));
+}
+
+KyString KyBcfDataAccessorXml::getExtractProjectNameFromPath(const KyString& path) const
+{
+  int dot = path.reverseFind('.');
+  KyString stem = dot < 0 ? KyString() : path.left(dot);
+  int slash = stem.reverseFind('/');
+  return slash < 0 ? stem : stem.mid(slash + 1);
+}
+
+KyString KyBcfDataAccessorXml::getExtractPath(const KyString& path) const
+{
+  int dot = path.reverseFind('.');
+  return Utils::formatDir(m_extractFolder + (dot < 0 ? KyString() : path.left(dot)));
+}
+
+// Single documents.
+
+template <class T>
+KySmartPtr<T> KyBcfDataAccessorXml::readDocument(const KyString& path, const KyString& file,
+                                                 KyResult* pResult) const
+{
+  KyBcfArchiveFolder* folder = openedFolder(path);
+  if (!folder)
+  {
+    // The archive could not be extracted: there is no document to load.
+    *pResult = eXmlLoadError;
+    return KySmartPtr<T>();
+  }
+  return getFileContents<T>(folder->getFolder() + file, pResult);
+}
+
+KySmartPtr<KyBcfVersion> KyBcfDataAccessorXml::getVersion(const KyString& path, KyResult* pResult)
+{
+  ResultSlot result(pResult);
+  openProject(path, false);
+  return readDocument<KyBcfVersion>(path, KyString(kVersionFile), result.get());
+}
+
+KySmartPtr<KyBcfProjectExtension> KyBcfDataAccessorXml::getProjectExtension(const KyString& path,
+                                                                           KyResult* pResult)
+{
+  ResultSlot result(pResult);
+  openProject(path, false);
+  return readDocument<KyBcfProjectExtension>(path, KyString(kProjectFile), result.get());
+}
+
+KySmartPtr<KyBcfMarkup> KyBcfDataAccessorXml::getMarkup(const KyString& path, const KyString& topicFolder,
+                                                       KyResult* pResult)
+{
+  ResultSlot result(pResult);
+  openProject(path, false);
+  if (!staysInside(topicFolder))
+  {
+    result.set(eInvalidInput);
+    return KySmartPtr<KyBcfMarkup>();
+  }
+  return readDocument<KyBcfMarkup>(path, Utils::formatDir(topicFolder) + kMarkupFile, result.get());
+}
+
+KySmartPtr<KyBcfVisualizationInfo> KyBcfDataAccessorXml::getVisualizationInfo(const KyString& path,
+                                                                             const KyString& topicFolder,
+                                                                             const KyString& fileName,
+                                                                             KyResult* pResult)
+{
+  ResultSlot result(pResult);
+  openProject(path, false);
+  if (!staysInside(topicFolder) || !staysInside(fileName))
+  {
+    result.set(eInvalidInput);
+    return KySmartPtr<KyBcfVisualizationInfo>();
+  }
+  return readDocument<KyBcfVisualizationInfo>(path, Utils::formatDir(topicFolder) + fileName, result.get());
+}
+
+// Whole archives.
+
+KySmartPtr<KyBcfTopicFolder> KyBcfDataAccessorXml::getTopic(const KyString& path, const KyString& topicFolder,
+                                                           KyResult* pResult)
+{
+  ResultSlot result(pResult);
+  openProject(path, false);
+  KySmartPtr<KyBcfMarkup> markup = getMarkup(path, topicFolder, result.get());
+  if (result.failed())
+    return KySmartPtr<KyBcfTopicFolder>();
+  KyBcfTopicFolder::VisualizationInfos infos;
+  if (!markup.isNull())
+  {
+    if (!fileNamesStayInside(*markup))
+    {
+      result.set(eInvalidInput);
+      return KySmartPtr<KyBcfTopicFolder>();
+    }
+    for (const KySmartPtr<KyBcfViewPoint>& entry : markup->getViewpoints())
+    {
+      if (entry.isNull())
+        continue;
+      KySmartPtr<KyBcfVisualizationInfo> info =
+          getVisualizationInfo(path, topicFolder, entry->getViewpoint(), result.get());
+      if (result.failed())
+        return KySmartPtr<KyBcfTopicFolder>();
+      infos.push_back(info);
+    }
+  }
+  return KyBcfTopicFolder::createObject(markup, infos);
+}
+
+KyArray<KySmartPtr<KyBcfTopic>> KyBcfDataAccessorXml::getTopics(const KyString& path, KyResult* pResult)
+{
+  ResultSlot result(pResult);
+  openProject(path, false);
+  KyArray<KySmartPtr<KyBcfTopic>> topics;
+  KyBcfArchiveFolder* folder = openedFolder(path);
+  if (!folder)
+  {
+    result.set(eXmlLoadError);
+    return topics;
+  }
+  for (const KyString& name : ZipUtils::getDirList(folder->getFolder()))
+  {
+    KySmartPtr<KyBcfMarkup> markup = getMarkup(path, name, result.get());
+    if (result.failed())
+      return KyArray<KySmartPtr<KyBcfTopic>>();
+    topics.push_back(markup.isNull() ? KySmartPtr<KyBcfTopic>() : markup->getTopic());
+  }
+  return topics;
+}
+
+KySmartPtr<KyBcfArchive> KyBcfDataAccessorXml::getArchive(const KyString& path, KyResult* pResult)
+{
+  ResultSlot result(pResult);
+  openProject(path, true);
+  KySmartPtr<KyBcfVersion> version = getVersion(path, result.get());
+  if (result.failed())
+    return KySmartPtr<KyBcfArchive>();
+  KySmartPtr<KyBcfArchiveFolder> rootDir = openedFolder(path);
+  if (rootDir.isNull())
+  {
+    result.set(eXmlLoadError);
+    return KySmartPtr<KyBcfArchive>();
+  }
+  const KyString& workFolder = rootDir->getFolder();
+  KySmartPtr<KyBcfProjectExtension> project;
+  if (contains(ZipUtils::getFileList(workFolder), KyString(kProjectFile)))
+  {
+    project = getProjectExtension(path, result.get());
+    if (result.failed())
+      return KySmartPtr<KyBcfArchive>();
+  }
+  KyArray<KyString> folderNames = ZipUtils::getDirList(workFolder);
+  MeterRun meter(m_progressMeter, static_cast<int>(folderNames.size()) + 2);
+  meter.advance();
+  meter.advance();
+  TopicReading reading;
+  result.set(readTopicFolders(*this, path, folderNames, meter, reading));
+  if (!result.failed())
+    result.set(settleTopicFolders(workFolder, reading));
+  if (result.failed())
+    return KySmartPtr<KyBcfArchive>();
+  return KyBcfArchive::createObject(rootDir, version, project, reading.topics, false);
+}
+
+KyResult KyBcfDataAccessorXml::putArchive(const KyString& path, const KySmartPtr<KyBcfArchive>& archive)
+{
+  if (archive.isNull())
+    return eNotInitialized;
+  // Refused before anything on disk changes.
+  if (!fileNamesStayInside(*archive))
+    return eInvalidInput;
+  KySmartPtr<KyBcfArchiveFolder> staging = stagingFolder(path, *archive);
+  KyResult result = writeArchive(path, staging->getFolder(), *archive);
+  // An extraction of the target other than the archive's own is out of date now.
+  if (result != eOk || openedFolder(path) != archive->getRootDir().get())
+    m_openedProjects.erase(path);
+  return result;
+}
+
+// The archive's own work folder, so that its snapshots and attachments
+// travel with it; else the target's extraction, unless an archive lives in
+// it; else a temporary folder that goes when the write is done.
+KySmartPtr<KyBcfArchiveFolder> KyBcfDataAccessorXml::stagingFolder(const KyString& target,
+                                                                  const KyBcfArchive& archive) const
+{
+  const KySmartPtr<KyBcfArchiveFolder>& root = archive.getRootDir();
+  if (!root.isNull() && !root->isFolderUnset() && !root->getFolder().isEmpty())
+    return root;
+  KyBcfArchiveFolder* opened = openedFolder(target);
+  if (opened && opened->numRefs() == 1)
+    return opened;
+  return claimFolder(m_extractFolder + "temp_" + ZipUtils::getUniqueDirName(), false);
+}
+
+KyResult KyBcfDataAccessorXml::writeArchive(const KyString& target, const KyString& folder,
+                                            KyBcfArchive& archive) const
+{
+  Utils::createDir(folder);
+  const KyBcfArchive::TopicMap& topics = archive.getTopics();
+  MeterRun meter(m_progressMeter, static_cast<int>(topics.size()) + 2);
+  KyResult result = writeDocument(folder + kVersionFile, archive.getVersion());
+  if (result != eOk)
+    return result;
+  meter.advance();
+  result = writeProjectDocument(folder, archive.getProjectExtension());
+  if (result != eOk)
+    return result;
+  meter.advance();
+  for (const auto& topic : topics)
+  {
+    result = writeTopicFolder(Utils::formatDir(folder + topic.first.toString(1)), topic.second.get());
+    if (result != eOk)
+      return result;
+    meter.advance();
+  }
+  return ZipUtils::zipToFile(target, folder, true);
+}
+} // namespace KyBcf

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "BcfDataAccessor.h"
+
+#include "elements/BcfTopic.h"
+#include "platform/KyArray.h"
+
+#include <map>
+
+namespace KyBcf
+{
+// Keeps archives as zip files of XML documents and works on extracted
+// copies: the first request for an archive path extracts it into a work
+// folder under the extract folder, and every document is read from there.
+// A work folder serves one archive path and the archives read from it; it
+// is deleted when the last of them lets it go.
+class KyBcfDataAccessorXml : public KyBcfDataAccessor
+{
+  KY_RX_DECLARE_MEMBERS(KyBcfDataAccessorXml);
+
+  // The extract folder must exist; work folders are made inside it.
+  static KySmartPtr<KyBcfDataAccessorXml> createObject(const KyString& extractFolder);
+
+  KyResult putArchive(const KyString& path, const KySmartPtr<KyBcfArchive>& archive) override;
+  KyResult setProgressMeter(KyDbHostAppProgressMeter* meter) override;
+  KySmartPtr<KyBcfVersion> getVersion(const KyString& path, KyResult* pResult) override;
+  KySmartPtr<KyBcfProjectExtension> getProjectExtension(const KyString& path, KyResult* pResult) override;
+  KySmartPtr<KyBcfTopicFolder> getTopic(const KyString& path, const KyString& topicFolder,
+                                        KyResult* pResult) override;
+  KySmartPtr<KyBcfMarkup> getMarkup(const KyString& path, const KyString& topicFolder, KyResult* pResult) override;
+  KySmartPtr<KyBcfVisualizationInfo> getVisualizationInfo(const KyString& path, const KyString& topicFolder,
+                                                          const KyString& fileName, KyResult* pResult) override;
+  KySmartPtr<KyBcfArchive> getArchive(const KyString& path, KyResult* pResult) override;
+  // The topic of every topic folder, in directory order.
+  virtual KyArray<KySmartPtr<KyBcfTopic>> getTopics(const KyString& path, KyResult* pResult);
+
+  // Extracts the archive unless it is open already (eAlreadyOpened); with
+  // reopen set an open archive is extracted afresh.
+  KyResult openProject(const KyString& path, bool reopen);
+  bool projectOpened(const KyString& path) const;
+  KyResult closeProject(const KyString& path);
+  // The work folder the path is extracted into, or would be.
+  KyString getProjectWorkFolder(const KyString& path) const;
+  // The file name of the path without its extension.
+  KyString getExtractProjectNameFromPath(const KyString& path) const;
+  // Extract folder + the path without its extension.
+  KyString getExtractPath(const KyString& path) const;
+
+  ~KyBcfDataAccessorXml() override;
+
+protected:
+  KyBcfDataAccessorXml();
+
+private:
+  using OpenedProjects = std::map<KyString, KySmartPtr<KyBcfArchiveFolder>>;
+
+  KyBcfArchiveFolder* openedFolder(const KyString& path) const;
+  template <class T>
+  KySmartPtr<T> readDocument(const KyString& path, const KyString& file, KyResult* pResult) const;
+  KySmartPtr<KyBcfArchiveFolder> stagingFolder(const KyString& target, const KyBcfArchive& archive) const;
+  KyResult writeArchive(const KyString& target, const KyString& folder, KyBcfArchive& archive) const;
+
+  KyString m_extractFolder;
+  OpenedProjects m_openedProjects;
+  KyDbHostAppProgressMeter* m_progressMeter = nullptr;
+};
+} // namespace KyBcf
+
+// Writes element as a whole XML file: validated first, with the XML
+// declaration, under the root name of its class.
+KyResult setFileContents(const KyString& path, const KySmartPtr<KyBcf::KyBcfElement>& element);

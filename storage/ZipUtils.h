@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/KyAnsiString.h"
+#include "platform/KyArray.h"
+#include "platform/KyResult.h"
+#include "platform/KyString.h"
+
+struct zip;
+
+// Every contact of the library with the file system and with zip files.
+// Paths use "/" as separator; folder paths end with "/".
+namespace ZipUtils
+{
+// UTF-8 bytes of text, as POSIX calls take them.
+KyAnsiString KyStringToUtf8(const KyString& text);
+
+// The path with every backslash turned into "/".
+KyString formatPath(const KyString& path);
+// As formatPath, with a trailing "/"; empty for an empty path.
+KyString formatDir(const KyString& path);
+// Whether the path holds a "/" (a backslash does not count).
+bool containsDir(const KyString& path);
+// Whether the path ends with "/".
+bool isDir(const KyString& path);
+// The text after the last "." of the whole path; empty without one.
+KyString getFileExtension(const KyString& path);
+// The text after the last "/"; the whole path without one.
+KyString getFile(const KyString& path);
+// The text up to and including the last "/"; empty without one.
+KyString getDir(const KyString& path);
+
+// Writes size bytes to a new or truncated file: 0 when it could be opened, -1 when not.
+int createFile(const KyString& path, const char* data, unsigned int size);
+// Byte copy: 0, or -1 when the paths are the same text or a file cannot be opened.
+int copyFile(const KyString& sourcePath, const KyString& targetPath);
+// unlink: 0 or -1.
+int removeFile(const KyString& path);
+
+bool dirExists(const KyString& path);
+// mkdir of one level with mode 0777; the result of mkdir.
+int createDir(const KyString& path);
+// rmdir; its result.
+int removeEmptyDir(const KyString& path);
+// Removes folderPath (ending with "/") and everything in it; 0 or -1.
+// A symbolic link is removed itself, never followed.
+int removeDirRec(const KyString& folderPath);
+// removeDirRec of formatDir(path).
+int removeDir(const KyString& path);
+
+// Bare names of the regular files, or of the sub-folders without "." and "..",
+// directly in a folder, in directory order; empty when it cannot be opened.
+KyArray<KyString> getFileList(const KyString& folderPath);
+KyArray<KyString> getDirList(const KyString& folderPath);
+
+unsigned int getProcessId();
+// "p<process id>_t<msecs past midnight>_<counter>", distinct for every call
+// of the process, also from different threads.
+KyString getUniqueDirName();
+
+// Extracts the zip file at zipPath into targetFolder (ending with "/"),
+// emptying that first when clearFirst is set. Entry names never reach
+// outside the target folder. eOk, eDirectoryError, eFileAccessError or eFileIoError.
+KyResult unzipFile(const KyString& zipPath, const KyString& targetFolder, bool clearFirst);
+// Adds the file at filePath to archive under entryName; libzip reads it at zip_close.
+KyResult addFile(const KyString& entryName, const KyString& filePath, zip* archive);
+// Adds every file under baseFolder + relativeFolder to archive, named relative to baseFolder.
+KyResult zipFolder(const KyString& baseFolder, const KyString& relativeFolder, zip* archive);
+// Packs folder into a new zip file at zipPath. An existing file there is
+// replaced only with overwrite set, and only once the new one is complete.
+KyResult zipToFile(const KyString& zipPath, const KyString& folder, bool overwrite);
+} // namespace ZipUtils

@@ -1,0 +1,311 @@
+// Runs the installed bcf tool as a user would: a process with arguments,
+// its output and its exit status.
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <set>
+#include <sstream>
+
+using BcfTest::TempDir;
+using nlohmann::json;
+
+namespace
+{
+struct Outcome
+{
+  int status;
+  std::string out;
+};
+
+std::string shellQuoted(const std::string& text)
+{
+  std::string result = "'";
+  for (char c : text)
+    result += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return result + "'";
+}
+
+// Runs "bcf ARGS"; standard error goes to the file err when given.
+Outcome bcf(const std::string& arguments, const std::string& errorFile = "/dev/null")
+{
+  Outcome run;
+  run.status = BcfTest::runCommand(std::string(std::getenv("BCF_TOOL")) + " " + arguments + " 2>" + errorFile, &run.out);
+  return run;
+}
+
+json bcfJson(const std::string& arguments)
+{
+  Outcome run = bcf(arguments);
+  EXPECT_EQ(0, run.status) << arguments;
+  return json::parse(run.out);
+}
+
+std::vector<std::vector<std::string>> parseCsv(const std::string& text)
+{
+  std::vector<std::vector<std::string>> records(1);
+  std::string field;
+  bool quotedField = false;
+  for (size_t i = 0; i < text.size(); ++i)
+  {
+    char c = text[i];
+    if (quotedField)
+    {
+      if (c == '"' && i + 1 < text.size() && text[i + 1] == '"')
+        field += text[++i];
+      else if (c == '"')
+        quotedField = false;
+      else
+        field += c;
+    }
+    else if (c == '"')
+      quotedField = true;
+    else if (c == ',')
+      records.back().push_back(field), field.clear();
+    else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+    {
+      records.back().push_back(field), field.clear();
+      records.emplace_back();
+      ++i;
+    }
+    else
+      field += c;
+  }
+  records.pop_back();
+  return records;
+}
+
+std::set<std::string> zipEntries(const std::string& archive)
+{
+  std::string listing;
+  BcfTest::runCommand("unzip -Z1 " + shellQuoted(archive), &listing);
+  std::set<std::string> entries;
+  std::istringstream lines(listing);
+  for (std::string line; std::getline(lines, line);)
+    if (!line.empty() && line.back() != '/')
+      entries.insert(line);
+  return entries;
+}
+
+std::string example() { return std::getenv("BCF_EXAMPLE"); }
+
+class Cli : public ::testing::Test
+{
+protected:
+  TempDir m_dir;
+  std::string path(const std::string& name) const { return m_dir.path() + name; }
+};
+
+// A new archive with one topic, as `bcf new` writes it; returns the topic GUID.
+std::string newArchive(const std::string& file, const std::string& title)
+{
+  Outcome run = bcf("new " + shellQuoted(file) + " --title " + shellQuoted(title) + " --author Tester --project Site");
+  EXPECT_EQ(0, run.status);
+  return run.out.substr(0, 36);
+}
+
+TEST_F(Cli, InfoOfTheBundledExample)
+{
+  json info = bcfJson("info --json " + shellQuoted(example()));
+  EXPECT_EQ("2.1", info["version"]);
+  EXPECT_TRUE(info["valid"].get<bool>());
+  EXPECT_GT(info["topics"].get<int>(), 0);
+  Outcome text = bcf("info " + shellQuoted(example()));
+  EXPECT_EQ(0, text.status);
+  EXPECT_NE(std::string::npos, text.out.find("valid:       yes"));
+}
+
+TEST_F(Cli, ListInEveryOrderAsJsonAndCsv)
+{
+  for (const char* order : {"guid", "created", "modified", "index"})
+  {
+    json rows = bcfJson(std::string("list --json --sort ") + order + " " + shellQuoted(example()));
+    ASSERT_TRUE(rows.is_array());
+    Outcome csv = bcf(std::string("list --csv --sort ") + order + " " + shellQuoted(example()));
+    ASSERT_EQ(0, csv.status);
+    auto records = parseCsv(csv.out);
+    ASSERT_EQ(rows.size() + 1, records.size());
+    EXPECT_EQ("guid", records[0][0]);
+    EXPECT_EQ("title", records[0][7]);
+    for (size_t i = 0; i < rows.size(); ++i)
+    {
+      EXPECT_EQ(rows[i]["guid"], records[i + 1][0]);
+      EXPECT_EQ(rows[i]["title"].is_null() ? "" : rows[i]["title"].get<std::string>(), records[i + 1][7]);
+    }
+    if (std::string(order) == "guid")
+    {
+      for (size_t i = 1; i < rows.size(); ++i)
+        EXPECT_LT(rows[i - 1]["guid"].get<std::string>(), rows[i]["guid"].get<std::string>());
+    }
+  }
+}
+
+TEST_F(Cli, CsvQuotesWhatNeedsQuoting)
+{
+  std::string file = path("quotes.bcf");
+  newArchive(file, "Wall, \"north\"\nside");
+  auto records = parseCsv(bcf("list --csv " + shellQuoted(file)).out);
+  ASSERT_EQ(2u, records.size());
+  EXPECT_EQ("Wall, \"north\"\nside", records[1][7]);
+}
+
+TEST_F(Cli, NewCommentSnapshotAndShow)
+{
+  std::string file = path("new.bcf");
+  std::string topic = newArchive(file, "Door clash");
+  ASSERT_EQ(0, bcf("comment " + shellQuoted(file) + " " + topic + " 'First line\n  second line' --author Ann").status);
+  BcfTest::writeFile(path("shot.png"), std::string("\x89PNG\r\n\x1a\n", 8) + std::string(100, 'x'));
+  ASSERT_EQ(0, bcf("snapshot " + shellQuoted(file) + " " + topic + " " + shellQuoted(path("shot.png"))).status);
+
+  json shown = bcfJson("show --json " + shellQuoted(file) + " " + topic);
+  EXPECT_EQ("Door clash", shown["title"]);
+  EXPECT_EQ("Tester", shown["creationAuthor"]);
+  ASSERT_EQ(1u, shown["comments"].size());
+  EXPECT_EQ("First line\n  second line", shown["comments"][0]["comment"]);
+  EXPECT_EQ("Ann", shown["comments"][0]["author"]);
+  ASSERT_EQ(1u, shown["viewpoints"].size());
+  EXPECT_EQ("shot.png", shown["viewpoints"][0]["snapshot"]);
+  EXPECT_EQ(1, bcfJson("info --json " + shellQuoted(file))["snapshots"]);
+  EXPECT_EQ("Site", bcfJson("info --json " + shellQuoted(file))["project"]["name"]);
+  EXPECT_EQ(0, bcf("validate " + shellQuoted(file)).status);
+}
+
+TEST_F(Cli, CommentToAnotherFileLeavesTheInputAlone)
+{
+  std::string file = path("in.bcf");
+  std::string topic = newArchive(file, "Original");
+  std::string before = BcfTest::readFile(file);
+  ASSERT_EQ(0, bcf("comment " + shellQuoted(file) + " " + topic + " hello -o " + shellQuoted(path("out.bcf"))).status);
+  EXPECT_EQ(before, BcfTest::readFile(file));
+  EXPECT_EQ(1u, bcfJson("show --json " + shellQuoted(path("out.bcf")) + " " + topic)["comments"].size());
+}
+
+TEST_F(Cli, CopyKeepsEveryFileOfEveryArchive)
+{
+  std::vector<std::string> archives = BcfTest::sampleArchives();
+  archives.push_back(example());
+  for (const std::string& archive : archives)
+  {
+    std::string out = path("copy.bcf");
+    std::remove(out.c_str());
+    Outcome copy = bcf("copy " + shellQuoted(archive) + " " + shellQuoted(out), path("err.txt"));
+    if (!bcfJson("info --json " + shellQuoted(archive))["valid"].get<bool>())
+    {
+      // Invalid content is never written.
+      EXPECT_EQ(2, copy.status) << archive;
+      EXPECT_NE(std::string::npos, BcfTest::readFile(path("err.txt")).find("cannot save")) << archive;
+      EXPECT_FALSE(BcfTest::fileExists(out));
+      continue;
+    }
+    ASSERT_EQ(0, copy.status) << archive;
+    std::set<std::string> before = zipEntries(archive), after = zipEntries(out);
+    for (const std::string& entry : before)
+    {
+      // Topic folders are renamed to the canonical (lower-case) GUID text.
+      std::string canonical = entry;
+      for (size_t i = 0; i < canonical.find('/') && i < canonical.size(); ++i)
+        canonical[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(canonical[i])));
+      EXPECT_TRUE(after.count(entry) || after.count(canonical)) << archive << ": " << entry;
+    }
+    EXPECT_EQ(bcfJson("list --json --sort guid " + shellQuoted(archive)), bcfJson("list --json --sort guid " + shellQuoted(out)));
+  }
+}
+
+TEST_F(Cli, EverySampleArchiveCanBeInspected)
+{
+  for (const std::string& archive : BcfTest::sampleArchives())
+  {
+    json info = bcfJson("info --json " + shellQuoted(archive));
+    json rows = bcfJson("list --json " + shellQuoted(archive));
+    EXPECT_EQ(info["topics"].get<size_t>(), rows.size()) << archive;
+    for (const json& row : rows)
+    {
+      json shown = bcfJson("show --json " + shellQuoted(archive) + " " + row["guid"].get<std::string>());
+      EXPECT_EQ(row["title"], shown["title"]);
+    }
+    Outcome validation = bcf("validate " + shellQuoted(archive));
+    EXPECT_EQ(info["valid"].get<bool>() ? 0 : 1, validation.status) << archive << "\n" << validation.out;
+    if (validation.status == 1)
+    {
+      EXPECT_NE(std::string::npos, validation.out.find("  topic ")) << validation.out;
+    }
+  }
+}
+
+TEST_F(Cli, ValidateNamesTheFailingElement)
+{
+  // A topic without CreationAuthor, packed by hand.
+  std::string folder = path("bad/");
+  std::string topic = "3f2504e0-4f89-11d3-9a0c-0305e82c3301";
+  BcfTest::runCommand("mkdir -p " + shellQuoted(folder + topic));
+  BcfTest::writeFile(folder + "bcf.version",
+                     "<?xml version=\"1.0\"?><Version VersionId=\"2.1\"><DetailedVersion>2.1</DetailedVersion></Version>");
+  BcfTest::writeFile(folder + topic + "/markup.bcf",
+                     "<?xml version=\"1.0\"?><Markup><Topic Guid=\"" + topic +
+                         "\"><Title>t</Title><CreationDate>2020-01-01T00:00:00Z</CreationDate></Topic></Markup>");
+  BcfTest::runCommand("cd " + shellQuoted(folder) + " && zip -qr ../bad.bcf .");
+  Outcome run = bcf("validate " + shellQuoted(path("bad.bcf")));
+  EXPECT_EQ(1, run.status);
+  EXPECT_NE(std::string::npos, run.out.find("topic " + topic + ": Topic has no CreationAuthor")) << run.out;
+}
+
+TEST_F(Cli, BadInputGivesAMessageAndTheDocumentedStatus)
+{
+  BcfTest::writeFile(path("text.bcf"), "just text");
+  BcfTest::runCommand("cd " + shellQuoted(m_dir.path()) + " && echo x > readme.txt && zip -q noversion.bcf readme.txt");
+  std::string file = path("good.bcf");
+  newArchive(file, "t");
+  struct Case
+  {
+    std::string arguments;
+    int status;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"info " + shellQuoted(path("missing.bcf")), 2, "cannot load '" + path("missing.bcf") + "': no such file"},
+      {"info " + shellQuoted(path("text.bcf")), 2, "not a zip archive"},
+      {"info " + shellQuoted(path("noversion.bcf")), 2, "bcf.version is missing or not XML (eXmlLoadError, 435)"},
+      {"show " + shellQuoted(file) + " 00000000-1111-2222-3333-444444444444", 1, "no topic"},
+      {"show " + shellQuoted(file) + " not-a-guid", 1, "no topic"},
+      {"copy " + shellQuoted(file) + " " + shellQuoted(path("no/such/folder/out.bcf")), 2, "cannot save"},
+      {"frobnicate", 2, ""},
+      {"list", 2, ""},
+  };
+  for (const Case& c : cases)
+  {
+    Outcome run = bcf(c.arguments, path("err.txt"));
+    EXPECT_EQ(c.status, run.status) << c.arguments;
+    std::string error = BcfTest::readFile(path("err.txt"));
+    EXPECT_NE(std::string::npos, error.find(c.message)) << c.arguments << ": " << error;
+  }
+}
+
+TEST_F(Cli, HelpDescribesEveryCommand)
+{
+  Outcome help = bcf("--help");
+  EXPECT_EQ(0, help.status);
+  for (const char* command : {"info", "list", "show", "validate", "comment", "snapshot", "new", "copy"})
+  {
+    EXPECT_NE(std::string::npos, help.out.find(command));
+    EXPECT_EQ(0, bcf(std::string(command) + " --help").status) << command;
+  }
+  EXPECT_NE(std::string::npos, bcf("list --help").out.find("--csv"));
+}
+
+TEST_F(Cli, LeavesNothingInTheTemporaryFolder)
+{
+  std::string tmp = path("tmp/");
+  BcfTest::runCommand("mkdir -p " + shellQuoted(tmp));
+  std::string file = path("t.bcf");
+  std::string topic = newArchive(file, "t");
+  BcfTest::runCommand("TMPDIR=" + shellQuoted(tmp) + " " + std::getenv("BCF_TOOL") + " comment " + shellQuoted(file) + " " +
+                      topic + " x");
+  BcfTest::runCommand("TMPDIR=" + shellQuoted(tmp) + " " + std::getenv("BCF_TOOL") + " info " + shellQuoted(path("missing")) +
+                      " 2>/dev/null");
+  std::string listing;
+  BcfTest::runCommand("ls -A " + shellQuoted(tmp), &listing);
+  EXPECT_EQ("", listing);
+}
+} // namespace

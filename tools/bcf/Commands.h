@@ -1,0 +1,73 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// One function per command; each returns the exit status.
+struct InfoOptions
+{
+  std::string archive;
+  bool json = false;
+};
+int runInfo(const InfoOptions& options);
+
+struct ListOptions
+{
+  std::string archive;
+  std::string sort = "created";
+  bool json = false;
+  bool csv = false;
+};
+int runList(const ListOptions& options);
+
+struct ShowOptions
+{
+  std::string archive;
+  std::string topic;
+  bool json = false;
+};
+int runShow(const ShowOptions& options);
+
+struct ValidateOptions
+{
+  std::vector<std::string> archives;
+};
+int runValidate(const ValidateOptions& options);
+
+struct CommentOptions
+{
+  std::string archive;
+  std::string topic;
+  std::string text;
+  std::string author;
+  std::string output;
+};
+int runComment(const CommentOptions& options);
+
+struct SnapshotOptions
+{
+  std::string archive;
+  std::string topic;
+  std::string image;
+  std::string output;
+};
+int runSnapshot(const SnapshotOptions& options);
+
+struct NewOptions
+{
+  std::string output;
+  std::string title;
+  std::string author;
+  std::string project;
+};
+int runNew(const NewOptions& options);
+
+struct CopyOptions
+{
+  std::string input;
+  std::string output;
+};
+int runCopy(const CopyOptions& options);
+
+// The user's name from the environment, for --author.
+std::string defaultAuthor();

@@ -1,0 +1,186 @@
+// The commands that change or write archives: comment, snapshot, new, copy.
+#include "Commands.h"
+#include "Tool.h"
+#include "ToolError.h"
+
+#include "elements/BcfMarkup.h"
+#include "elements/BcfProject.h"
+#include "elements/BcfProjectExtension.h"
+#include "elements/BcfTopic.h"
+#include "elements/BcfViewpoint.h"
+#include "elements/BcfVisualizationInfo.h"
+#include "module/BcfUtils.h"
+#include "storage/BcfArchive.h"
+#include "storage/BcfTopicFolder.h"
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+
+using namespace KyBcf;
+
+namespace
+{
+const std::string& target(const std::string& output, const std::string& archive) { return output.empty() ? archive : output; }
+
+std::string readImage(const std::string& path)
+{
+  std::ifstream in(path, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (!in.good() && !in.eof())
+    throw ToolError(kFailure, "cannot read '" + path + "'");
+  return bytes;
+}
+
+std::string baseName(const std::string& path)
+{
+  size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool nameTaken(const KyBcfMarkup& markup, const std::string& name)
+{
+  for (const KySmartPtr<KyBcfViewPoint>& entry : markup.getViewpoints())
+    if (!entry.isNull() && (entry->getViewpoint().utf8() == name || entry->getSnapshot().utf8() == name))
+      return true;
+  return false;
+}
+
+bool fileExists(const KyString& path)
+{
+  struct stat info;
+  return stat(path, &info) == 0;
+}
+
+// "viewpoint.bcfv" for a topic's first viewpoint; otherwise the first free
+// "viewpoint_<n>.bcfv". Snapshots keep the image's name unless it is taken.
+std::string freeName(Tool& tool, const KyString& key, const KyGUID& topic, const KyBcfMarkup& markup,
+                     const std::string& stem, const std::string& extension)
+{
+  for (int n = 1;; ++n)
+  {
+    std::string name = n == 1 ? stem + extension : stem + "_" + std::to_string(n) + extension;
+    if (!nameTaken(markup, name) && !fileExists(tool.session().getScreenshot(key, topic, KyString(name), nullptr)))
+      return name;
+  }
+}
+
+void splitName(const std::string& name, std::string& stem, std::string& extension)
+{
+  size_t dot = name.rfind('.');
+  stem = dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
+  extension = dot == std::string::npos || dot == 0 ? std::string() : name.substr(dot);
+}
+
+// A record with every text unset, so that only the fields filled in are written.
+KyBcfTopicData unsetTopicData()
+{
+  KyBcfTopicData data;
+  const KyString& unset = Utils::getUnset<KyString>();
+  for (KyString* field : {&data.m_title, &data.m_priority, &data.m_assignedTo, &data.m_stage, &data.m_description,
+                          &data.m_topicType, &data.m_topicStatus, &data.m_creationAuthor, &data.m_modifiedAuthor})
+    *field = unset;
+  data.m_index = Consts::KyIntUnset;
+  return data;
+}
+
+void check(KyResult result, const std::string& what)
+{
+  if (result != eOk)
+    throw ToolError(kFailure, what + ": " + describeResult(result));
+}
+} // namespace
+
+std::string defaultAuthor()
+{
+  for (const char* variable : {"BCF_AUTHOR", "USER", "LOGNAME"})
+    if (const char* value = std::getenv(variable))
+      if (*value)
+        return value;
+  if (const passwd* entry = getpwuid(getuid()))
+    return entry->pw_name;
+  return "unknown";
+}
+
+int runComment(const CommentOptions& options)
+{
+  Tool tool(options.author);
+  KyString key = tool.load(options.archive);
+  KyGUID guid;
+  tool.topic(key, options.topic, guid);
+  KyResult result = eOk;
+  tool.session().addComment(key, guid, KyString(options.text), &result);
+  check(result, "cannot add the comment");
+  tool.save(key, target(options.output, options.archive));
+  return kSuccess;
+}
+
+int runSnapshot(const SnapshotOptions& options)
+{
+  std::string image = readImage(options.image);
+  Tool tool(defaultAuthor());
+  KyString key = tool.load(options.archive);
+  KyGUID guid;
+  KySmartPtr<KyBcfTopicFolder> folder = tool.topic(key, options.topic, guid);
+  const KySmartPtr<KyBcfMarkup>& markup = folder->getMarkup();
+  std::string stem, extension;
+  splitName(baseName(options.image), stem, extension);
+  std::string snapshotName = freeName(tool, key, guid, *markup, stem, extension);
+  std::string viewpointName = freeName(tool, key, guid, *markup, "viewpoint", ".bcfv");
+
+  KyResult result = eOk;
+  KyBcfVisualizationInfoData empty;
+  KySmartPtr<KyBcfVisualizationInfo> info = tool.session().createVisualizationInfo(
+      &empty, KyString(viewpointName), KyString(snapshotName), markup, Consts::KyIntUnset, &result);
+  check(result, "cannot add the viewpoint");
+  folder->getVisualizationInfo().push_back(info);
+  tool.session().addScreenshot(key, guid, KyString(snapshotName), image.data(), static_cast<unsigned>(image.size()),
+                               &result);
+  check(result, "cannot store the snapshot");
+  tool.save(key, target(options.output, options.archive));
+  std::cout << info->getGuid().toString(1).utf8() << "\n";
+  return kSuccess;
+}
+
+int runNew(const NewOptions& options)
+{
+  Tool tool(options.author);
+  KyBcfSession& session = tool.session();
+  KySmartPtr<KyBcfArchive> archive = KyBcfArchive::createObject();
+  archive->setVersion(session.createVersion(nullptr));
+  if (!options.project.empty())
+  {
+    KyBcfProjectData projectData;
+    projectData.m_name = KyString(options.project);
+    KyBcfProjectExtensionData extensionData;
+    extensionData.m_project = session.createProject(&projectData, nullptr);
+    archive->setProjectExtension(session.createProjectExtension(&extensionData, nullptr));
+  }
+  KyResult result = eOk;
+  KyString key = session.addArchive(archive, &result);
+  check(result, "cannot make the archive");
+
+  KyBcfTopicData topicData = unsetTopicData();
+  topicData.m_title = KyString(options.title);
+  KySmartPtr<KyBcfTopic> topic = session.createTopic(&topicData, &result);
+  KySmartPtr<KyBcfMarkup> markup = KyBcfMarkup::createObject(topic, nullptr, KyArray<KySmartPtr<KyBcfComment>>(),
+                                                             KyArray<KySmartPtr<KyBcfViewPoint>>());
+  session.addTopicFolder(key, KyBcfTopicFolder::createObject(markup, KyArray<KySmartPtr<KyBcfVisualizationInfo>>()),
+                         &result);
+  check(result, "cannot add the topic");
+  tool.save(key, options.output);
+  std::cout << topic->getGuid().toString(1).utf8() << "\n";
+  return kSuccess;
+}
+
+int runCopy(const CopyOptions& options)
+{
+  Tool tool(defaultAuthor());
+  tool.save(tool.load(options.input), options.output);
+  return kSuccess;
+}

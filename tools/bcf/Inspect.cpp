@@ -1,0 +1,84 @@
+// The commands that read an archive: info, list, show, validate.
+#include "Commands.h"
+#include "Problems.h"
+#include "Reports.h"
+#include "ToolError.h"
+
+#include <iostream>
+#include <map>
+
+using namespace KyBcf;
+
+namespace
+{
+KyBcfSession::eSortParameter sortOrder(const std::string& name)
+{
+  static const std::map<std::string, KyBcfSession::eSortParameter> orders = {
+      {"guid", KyBcfSession::eSortByGuid},
+      {"created", KyBcfSession::eSortByCreationDate},
+      {"modified", KyBcfSession::eSortByModifiedDate},
+      {"index", KyBcfSession::eSortByIndex}};
+  return orders.at(name);
+}
+
+void printJson(const nlohmann::json& document) { std::cout << document.dump(2) << "\n"; }
+} // namespace
+
+int runInfo(const InfoOptions& options)
+{
+  Tool tool(defaultAuthor());
+  nlohmann::json info = archiveInfo(tool, tool.load(options.archive), options.archive);
+  options.json ? printJson(info) : printInfo(std::cout, info);
+  return kSuccess;
+}
+
+int runList(const ListOptions& options)
+{
+  Tool tool(defaultAuthor());
+  nlohmann::json topics = topicList(tool, tool.load(options.archive), sortOrder(options.sort));
+  if (options.json)
+    printJson(topics);
+  else if (options.csv)
+    printListCsv(std::cout, topics);
+  else
+    printList(std::cout, topics);
+  return kSuccess;
+}
+
+int runShow(const ShowOptions& options)
+{
+  Tool tool(defaultAuthor());
+  KyString key = tool.load(options.archive);
+  KyGUID guid;
+  nlohmann::json details = topicDetails(tool.topic(key, options.topic, guid));
+  options.json ? printJson(details) : printDetails(std::cout, details);
+  return kSuccess;
+}
+
+int runValidate(const ValidateOptions& options)
+{
+  int status = kSuccess;
+  for (const std::string& path : options.archives)
+  {
+    try
+    {
+      Tool tool(defaultAuthor());
+      KyString key = tool.load(path);
+      if (tool.session().validateArchive(key, nullptr))
+      {
+        std::cout << path << ": valid\n";
+        continue;
+      }
+      std::cout << path << ": invalid\n";
+      for (const std::string& problem : archiveProblems(*tool.archive(key)))
+        std::cout << "  " << problem << "\n";
+      status = std::max(status, static_cast<int>(kInvalid));
+    }
+    catch (const ToolError& error)
+    {
+      std::cerr << "bcf: " << error.what() << "\n";
+      status = std::max(status, static_cast<int>(error.status()));
+    }
+  }
+  return status;
+}

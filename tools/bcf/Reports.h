@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Tool.h"
+
+#include <nlohmann/json.hpp>
+
+#include <ostream>
+
+// What info, list and show print: one JSON document each, which the text
+// forms render.
+nlohmann::json archiveInfo(Tool& tool, const KyString& key, const std::string& path);
+nlohmann::json topicList(Tool& tool, const KyString& key, KyBcf::KyBcfSession::eSortParameter order);
+nlohmann::json topicDetails(const KySmartPtr<KyBcf::KyBcfTopicFolder>& folder);
+
+void printInfo(std::ostream& out, const nlohmann::json& info);
+void printList(std::ostream& out, const nlohmann::json& topics);
+void printListCsv(std::ostream& out, const nlohmann::json& topics);
+void printDetails(std::ostream& out, const nlohmann::json& topic);

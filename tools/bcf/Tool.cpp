@@ -1,0 +1,118 @@
+#include "Tool.h"
+
+#include "ToolError.h"
+
+#include "module/BcfModule.h"
+
+#include <fstream>
+#include <sys/stat.h>
+
+using namespace KyBcf;
+
+namespace
+{
+const char* causeOf(KyResult result)
+{
+  switch (result)
+  {
+  case eXmlLoadError: return "a document is missing or not well-formed XML";
+  case eXmlError: return "a document has an unknown root element";
+  case eInvalidInput: return "an element does not validate or names a file outside its folder";
+  case eDuplicateKey: return "an archive with the same project id is already open";
+  case eKeyUnset: return "its project has no ProjectId";
+  case eFileAccessError: return "a file cannot be opened";
+  case eFileWriteError: return "a file cannot be written";
+  case eFileIoError: return "a file cannot be read or removed";
+  case eDirectoryError: return "a folder or the zip file cannot be created";
+  case eMarkupMissing: return "a topic folder has no markup";
+  case eNotInitialized: return "the module is not initialised";
+  default: return "the operation failed";
+  }
+}
+
+bool exists(const std::string& path)
+{
+  struct stat info;
+  return stat(path.c_str(), &info) == 0;
+}
+
+bool looksLikeZip(const std::string& path)
+{
+  std::ifstream in(path, std::ios::binary);
+  char magic[2] = {0, 0};
+  in.read(magic, 2);
+  return in && magic[0] == 'P' && magic[1] == 'K';
+}
+
+// Why an archive that the accessor refused cannot be loaded, as precisely
+// as the file tells.
+std::string loadFailure(KyBcfDataAccessorXml& accessor, const std::string& path, KyResult result)
+{
+  if (!exists(path))
+    return "no such file";
+  if (!looksLikeZip(path))
+    return "not a zip archive";
+  KyResult versionResult = eOk;
+  if (accessor.getVersion(KyString(path), &versionResult).isNull())
+    return std::string("bcf.version is missing or not XML (") + kyResultName(versionResult) + ", " +
+           std::to_string(versionResult) + ")";
+  return describeResult(result);
+}
+} // namespace
+
+std::string describeResult(KyResult result)
+{
+  return std::string(causeOf(result)) + " (" + kyResultName(result) + ", " + std::to_string(result) + ")";
+}
+
+Tool::Module::Module()
+{
+  if (kyBcfInitialize() != eOk)
+    throw ToolError(kFailure, "the BCF module cannot be loaded");
+}
+
+Tool::Module::~Module() { kyBcfUninitialize(); }
+
+Tool::Tool(const std::string& author)
+    : m_accessor(KyBcfDataAccessorXml::createObject(KyString(m_workspace.path()))),
+      m_session(KyBcfSession::createObject(KyString(author), KyString(authoringToolId()), m_accessor))
+{
+  m_session->setProgressMeter(&m_progress);
+}
+
+Tool::~Tool()
+{
+  m_session = nullptr;
+  m_accessor = nullptr;
+}
+
+std::string Tool::authoringToolId() { return std::string("bcf ") + BCF_TOOL_VERSION; }
+
+KyString Tool::load(const std::string& path)
+{
+  KyResult result = eOk;
+  KyString key = m_session->loadProject(KyString(path), nullptr, &result);
+  if (result != eOk)
+    throw ToolError(kFailure, "cannot load '" + path + "': " + loadFailure(*m_accessor, path, result));
+  return key;
+}
+
+void Tool::save(const KyString& key, const std::string& path)
+{
+  KyResult result = eOk;
+  m_session->saveProject(key, KyString(path), nullptr, &result);
+  if (result != eOk)
+    throw ToolError(kFailure, "cannot save '" + path + "': " + describeResult(result));
+}
+
+KySmartPtr<KyBcfArchive> Tool::archive(const KyString& key) { return m_session->getArchive(key, nullptr); }
+
+KySmartPtr<KyBcfTopicFolder> Tool::topic(const KyString& key, const std::string& guidText, KyGUID& guid)
+{
+  guid = guidText.c_str();
+  KyResult result = eOk;
+  KySmartPtr<KyBcfTopicFolder> folder = m_session->getTopicFolder(key, guid, &result);
+  if (guid == KyGUID::kNull || folder.isNull())
+    throw ToolError(kInvalid, "no topic '" + guidText + "' in the archive");
+  return folder;
+}
