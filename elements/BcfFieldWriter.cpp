@@ -53,7 +53,7 @@ void FieldWriter::textList(const char* name, const KyArray<KyString>& values)
 void FieldWriter::attribute(const char* name, const KyString& value)
 {
   if (ready() && !Utils::isUnset(value))
-    m_element->SetAttribute(name, Utils::xmlSafeText(value).c_str());
+    m_element->SetAttribute(name, value);
 }
 
 void FieldWriter::attribute(const char* name, const KyGUID& value)

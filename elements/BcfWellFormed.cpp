@@ -1,6 +1,5 @@
 #include "BcfWellFormed.h"
 
-#include "module/BcfUtils.h"
 #include "platform/KyCharMapper.h"
 
 #include <tinyxml.h>
@@ -13,10 +12,25 @@ namespace
 {
 const char kReplacement[] = "\xEF\xBF\xBD";
 
-bool isNonCharacter(const char* p, size_t length)
+// Control characters other than tab, line feed and carriage return, and
+// the non-characters U+FFFE and U+FFFF.
+bool isForbidden(const char* p, size_t length)
 {
+  unsigned char c = static_cast<unsigned char>(*p);
+  if (length == 1)
+    return c < 0x20 && c != '\t' && c != '\n' && c != '\r';
   return length == 3 && (std::memcmp(p, "\xEF\xBF\xBE", 3) == 0 || std::memcmp(p, "\xEF\xBF\xBF", 3) == 0);
 }
+
+// Most text needs nothing done; it is left alone without a copy.
+bool isWellFormed(const char* text)
+{
+  for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p)
+    if (*p < 0x20 || *p >= 0x80)
+      return false;
+  return true;
+}
+
 
 // The node after node in document order, staying below top.
 TiXmlNode* nextBelow(TiXmlNode* node, const TiXmlNode* top)
@@ -32,16 +46,16 @@ TiXmlNode* nextBelow(TiXmlNode* node, const TiXmlNode* top)
 
 std::string wellFormedText(const char* text)
 {
-  std::string allowed = Utils::xmlSafeText(text);
   std::string safe;
-  safe.reserve(allowed.size());
-  for (size_t i = 0; i < allowed.size();)
+  size_t size = std::strlen(text);
+  safe.reserve(size);
+  for (size_t i = 0; i < size;)
   {
-    const char* p = allowed.data() + i;
-    size_t length = KyCharMapper::sequenceLength(p, allowed.size() - i);
+    const char* p = text + i;
+    size_t length = KyCharMapper::sequenceLength(p, size - i);
     if (length == 1 && static_cast<unsigned char>(*p) >= 0x80)
       safe += kReplacement;
-    else if (!isNonCharacter(p, length))
+    else if (!isForbidden(p, length))
       safe.append(p, length);
     i += length;
   }
@@ -53,10 +67,16 @@ void makeTextWellFormed(TiXmlNode& top)
   for (TiXmlNode* node = top.FirstChild(); node; node = nextBelow(node, &top))
   {
     if (TiXmlText* text = node->ToText())
-      text->SetValue(wellFormedText(text->Value()).c_str());
+    {
+      if (!isWellFormed(text->Value()))
+        text->SetValue(wellFormedText(text->Value()).c_str());
+    }
     else if (TiXmlElement* element = node->ToElement())
+    {
       for (TiXmlAttribute* attribute = element->FirstAttribute(); attribute; attribute = attribute->Next())
-        attribute->SetValue(wellFormedText(attribute->Value()).c_str());
+        if (!isWellFormed(attribute->Value()))
+          attribute->SetValue(wellFormedText(attribute->Value()).c_str());
+    }
   }
 }
 } // namespace KyBcf

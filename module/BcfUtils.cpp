@@ -53,27 +53,12 @@ KyString numberToString(double value)
   return KyString(std::string(buffer, written.ptr));
 }
 
-namespace
-{
-// Tab, line feed and carriage return are the only control characters XML 1.0 allows.
-bool isForbidden(unsigned char c) { return c < 0x20 && c != '\t' && c != '\n' && c != '\r'; }
-} // namespace
-
-std::string xmlSafeText(const char* text)
-{
-  std::string safe;
-  for (const char* p = text; *p; ++p)
-    if (!isForbidden(static_cast<unsigned char>(*p)))
-      safe.push_back(*p);
-  return safe;
-}
-
 KyResult createTextChild(TiXmlElement* parent, const char* name, const char* text)
 {
   TiXmlNode* child = parent->LinkEndChild(new TiXmlElement(name));
   if (!child)
     return eXmlError;
-  return child->LinkEndChild(new TiXmlText(xmlSafeText(text).c_str())) ? eOk : eXmlError;
+  return child->LinkEndChild(new TiXmlText(text)) ? eOk : eXmlError;
 }
 
 KyResult createConstructedChild(TiXmlElement* parent, const char* name, const KyBcfElement* element)

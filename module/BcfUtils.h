@@ -63,14 +63,10 @@ const KyString& boolToString(bool value);
 double parseNumber(const char* text);
 KyString numberToString(double value);
 
-// Appends <name>text</name> to parent. Characters that XML 1.0 does not
-// allow are left out, so a written document is always well-formed.
+// Appends <name>text</name> to parent.
 KyResult createTextChild(TiXmlElement* parent, const char* name, const char* text);
 // Appends <name/> to parent and lets element fill it.
 KyResult createConstructedChild(TiXmlElement* parent, const char* name, const KyBcfElement* element);
-
-// text without the control characters that XML 1.0 does not allow.
-std::string xmlSafeText(const char* text);
 
 // The current local time with its offset from universal time.
 KySmartPtr<KyBcfTimeStamp> getCurrentTime();

@@ -136,6 +136,7 @@ struct TextCase
 
 // Every kind of text goes out to a printed document and back: as element
 // text in comments, titles and file names, and as attribute values.
+// (Characters XML forbids are left out when a whole file is saved.)
 TEST(Markup, TextSurvivesSavingAndLoadingExactly)
 {
   const TextCase cases[] = {
@@ -146,11 +147,6 @@ TEST(Markup, TextSurvivesSavingAndLoadingExactly)
       {"markup characters", "a < b && c > \"d\" 'e' </Comment>", "a < b && c > \"d\" 'e' </Comment>"},
       {"references", "&amp; &#x41; &#65; &lt;", "&amp; &#x41; &#65; &lt;"},
       {"empty", "", ""},
-      {"forbidden control characters",
-       std::string("a\x01"
-                   "b\x1f"
-                   "c"),
-       "abc"},
   };
   for (const TextCase& c : cases)
   {

@@ -37,8 +37,8 @@ TEST_P(RootFileKinds, WritesDeclarationAndRootThenReadsTheSameClass)
   TempDir folder;
   const std::string path = folder.path() + "file";
   ASSERT_EQ(eOk, writeRoot(c.make(), path));
-  const std::string text = readFile(path);
-  EXPECT_EQ(std::string(kDeclaration) + "<" + c.rootName, text.substr(0, sizeof kDeclaration - 1 + 1 + strlen(c.rootName)));
+  const std::string start = std::string(kDeclaration) + "<" + c.rootName;
+  EXPECT_EQ(start, readFile(path).substr(0, start.size()));
   KySmartPtr<KyBcfElement> element = readElement(path);
   ASSERT_FALSE(element.isNull());
   EXPECT_EQ(c.desc(), element->isA());
@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Root, RootElementNameMatchesInAnyCase)
 {
   KySmartPtr<KyBcfElement> element;
-  ASSERT_EQ(eOk, readText("<markup><Topic Guid=\"6f5a3c9e-8d1b-4f2a-9e7c-0a1b2c3d4e5f\"/></markup>", &element));
+  ASSERT_EQ(eOk, readText("<markup><Topic/></markup>", &element));
   ASSERT_FALSE(element.isNull());
   EXPECT_TRUE(element->isKindOf(KyBcfMarkup::desc()));
 }

@@ -56,13 +56,6 @@ TEST(Utils, CreateTextChildKeepsTextForEscapingOnSave)
   EXPECT_NE(std::string::npos, std::string(printer.CStr()).find("a &lt; b &amp; c"));
 }
 
-TEST(Utils, CreateTextChildLeavesOutCharactersXmlForbids)
-{
-  TiXmlElement parent("Parent");
-  ASSERT_EQ(eOk, Utils::createTextChild(&parent, "T", "a\x01" "b\tc\nd\re\x1F"));
-  EXPECT_STREQ("ab\tc\nd\re", parent.FirstChildElement()->GetText());
-}
-
 // An element whose writing fails, to see the result passed on.
 class FailingElement : public KyBcfElement
 {

@@ -207,7 +207,11 @@ TEST_F(Cli, CopyKeepsEveryFileOfEveryArchive)
       std::string canonical = entry;
       for (size_t i = 0; i < canonical.find('/') && i < canonical.size(); ++i)
         canonical[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(canonical[i])));
-      EXPECT_TRUE(after.count(entry) || after.count(canonical)) << archive << ": " << entry;
+      // A topic's only viewpoint is written as viewpoint.bcfv.
+      std::string single = canonical.substr(0, canonical.find('/') + 1) + "viewpoint.bcfv";
+      bool viewpoint = canonical.size() > 5 && canonical.compare(canonical.size() - 5, 5, ".bcfv") == 0;
+      EXPECT_TRUE(after.count(entry) || after.count(canonical) || (viewpoint && after.count(single)))
+          << archive << ": " << entry;
     }
     EXPECT_EQ(bcfJson("list --json --sort guid " + shellQuoted(archive)), bcfJson("list --json --sort guid " + shellQuoted(out)));
   }
@@ -307,5 +311,32 @@ TEST_F(Cli, LeavesNothingInTheTemporaryFolder)
   std::string listing;
   BcfTest::runCommand("ls -A " + shellQuoted(tmp), &listing);
   EXPECT_EQ("", listing);
+}
+} // namespace
+
+namespace
+{
+TEST_F(Cli, ASignalInTheMiddleLeavesNothingBehind)
+{
+  // An archive big enough that the tool is still at work when the signal comes.
+  std::string folder = path("big/");
+  std::string script = "mkdir -p " + shellQuoted(folder) + " && cd " + shellQuoted(folder) +
+                       " && printf '<Version VersionId=\"2.1\"/>' > bcf.version && for i in $(seq 1000 3999); do "
+                       "g=3f2504e0-4f89-11d3-9a0c-0305e82c$i; mkdir $g; printf '<Markup><Topic Guid=\"%s\"><Title>t</Title>"
+                       "<CreationDate>2020-01-01T00:00:00Z</CreationDate><CreationAuthor>a</CreationAuthor></Topic>"
+                       "</Markup>' $g > $g/markup.bcf; done && zip -qr ../big.bcf .";
+  ASSERT_EQ(0, BcfTest::runCommand(script));
+  std::string tmp = path("tmp/");
+  for (const char* delay : {"0.02", "0.05", "0.1", "0.2", "0.4"})
+  {
+    BcfTest::runCommand("mkdir -p " + shellQuoted(tmp));
+    std::string command = "TMPDIR=" + shellQuoted(tmp) + " " + std::getenv("BCF_TOOL") + " copy " +
+                          shellQuoted(path("big.bcf")) + " " + shellQuoted(path("out.bcf")) + " & pid=$!; sleep " + delay +
+                          "; kill -TERM $pid 2>/dev/null; wait $pid";
+    BcfTest::runCommand(command);
+    std::string listing;
+    BcfTest::runCommand("ls -A " + shellQuoted(tmp), &listing);
+    EXPECT_EQ("", listing) << "killed after " << delay << " s";
+  }
 }
 } // namespace
