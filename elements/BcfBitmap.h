@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BcfAccessors.h"
 #include "BcfDirection.h"
 #include "BcfElement.h"
 #include "BcfPoint.h"
@@ -38,16 +39,12 @@ class KyBcfBitmap : public KyBcfElement, private KyBcfBitmapData
   bool isBitmapUnset() const;
   const KyString& getReference() const { return m_reference; }
   bool isReferenceUnset() const;
-  const KySmartPtr<KyBcfPoint>& getLocation() const { return m_location; }
-  bool isLocationUnset() const { return m_location.isNull(); }
-  const KySmartPtr<KyBcfDirection>& getNormal() const { return m_normal; }
-  bool isNormalUnset() const { return m_normal.isNull(); }
-  const KySmartPtr<KyBcfDirection>& getUp() const { return m_up; }
-  bool isUpUnset() const { return m_up.isNull(); }
+  KY_BCF_READ_ONLY_FIELD(KySmartPtr<KyBcfPoint>, Location, m_location)
+  KY_BCF_READ_ONLY_FIELD(KySmartPtr<KyBcfDirection>, Normal, m_normal)
+  KY_BCF_READ_ONLY_FIELD(KySmartPtr<KyBcfDirection>, Up, m_up)
   const double& getHeight() const { return m_height; }
   bool isHeightUnset() const;
-  const KyGUID& getGuid() const { return m_guid; }
-  bool isGuidUnset() const { return m_guid == KyGUID::kNull; }
+  KY_BCF_READ_ONLY_FIELD(KyGUID, Guid, m_guid)
   void setGuid(const KyGUID& guid) { m_guid = guid; }
 
   KyResult inFields(TiXmlElement* element) override;

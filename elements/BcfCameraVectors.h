@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BcfAccessors.h"
 #include "BcfDirection.h"
 #include "BcfPoint.h"
 
@@ -13,12 +14,9 @@ class FieldWriter;
 class KyBcfCameraVectors
 {
 public:
-  const KySmartPtr<KyBcfPoint>& getCameraViewPoint() const { return m_cameraViewPoint; }
-  bool isCameraViewPointUnset() const { return m_cameraViewPoint.isNull(); }
-  const KySmartPtr<KyBcfDirection>& getCameraDirection() const { return m_cameraDirection; }
-  bool isCameraDirectionUnset() const { return m_cameraDirection.isNull(); }
-  const KySmartPtr<KyBcfDirection>& getCameraUpVector() const { return m_cameraUpVector; }
-  bool isCameraUpVectorUnset() const { return m_cameraUpVector.isNull(); }
+  KY_BCF_READ_ONLY_FIELD(KySmartPtr<KyBcfPoint>, CameraViewPoint, m_cameraViewPoint)
+  KY_BCF_READ_ONLY_FIELD(KySmartPtr<KyBcfDirection>, CameraDirection, m_cameraDirection)
+  KY_BCF_READ_ONLY_FIELD(KySmartPtr<KyBcfDirection>, CameraUpVector, m_cameraUpVector)
 
 protected:
   KyBcfCameraVectors() = default;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BcfAccessors.h"
 #include "BcfDirection.h"
 #include "BcfElement.h"
 #include "BcfPoint.h"
@@ -16,10 +17,8 @@ class KyBcfClippingPlane : public KyBcfElement
   static KySmartPtr<KyBcfClippingPlane> createObject(const KySmartPtr<KyBcfPoint>& location,
                                                      const KySmartPtr<KyBcfDirection>& direction);
 
-  const KySmartPtr<KyBcfPoint>& getLocation() const { return m_location; }
-  bool isLocationUnset() const { return m_location.isNull(); }
-  const KySmartPtr<KyBcfDirection>& getDirection() const { return m_direction; }
-  bool isDirectionUnset() const { return m_direction.isNull(); }
+  KY_BCF_READ_ONLY_FIELD(KySmartPtr<KyBcfPoint>, Location, m_location)
+  KY_BCF_READ_ONLY_FIELD(KySmartPtr<KyBcfDirection>, Direction, m_direction)
 
   KyResult inFields(TiXmlElement* element) override;
   KyResult outFields(TiXmlElement* element) const override;

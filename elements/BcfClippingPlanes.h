@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BcfAccessors.h"
 #include "BcfClippingPlane.h"
 #include "BcfElement.h"
 
@@ -15,8 +16,7 @@ class KyBcfClippingPlanes : public KyBcfElement
   // Shares the list's entries.
   static KySmartPtr<KyBcfClippingPlanes> createObject(const KyArray<KySmartPtr<KyBcfClippingPlane>>& clippingPlane);
 
-  const KyArray<KySmartPtr<KyBcfClippingPlane>>& getClippingPlane() const { return m_clippingPlane; }
-  bool isClippingPlaneUnset() const { return m_clippingPlane.isEmpty(); }
+  KY_BCF_READ_ONLY_FIELD(KyArray<KySmartPtr<KyBcfClippingPlane>>, ClippingPlane, m_clippingPlane)
 
   KyResult inFields(TiXmlElement* element) override;
   KyResult outFields(TiXmlElement* element) const override;

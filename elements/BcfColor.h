@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BcfAccessors.h"
 #include "BcfComponent.h"
 #include "BcfElement.h"
 
@@ -24,8 +25,7 @@ class KyBcfColor : public KyBcfElement, private KyBcfColorData
   // Shares the record's components.
   KyBcfColor& operator=(const KyBcfColorData& data);
 
-  const KyArray<KySmartPtr<KyBcfComponent>>& getComponent() const { return m_component; }
-  bool isComponentUnset() const { return m_component.isEmpty(); }
+  KY_BCF_READ_ONLY_FIELD(KyArray<KySmartPtr<KyBcfComponent>>, Component, m_component)
   const KyString& getColor() const { return m_color; }
   bool isColorUnset() const;
 

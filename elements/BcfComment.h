@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BcfAccessors.h"
 #include "BcfElement.h"
 #include "BcfGUIDAttribute.h"
 
@@ -16,40 +17,13 @@ class KyBcfComment : public KyBcfElement
 {
   KY_RX_DECLARE_MEMBERS(KyBcfComment);
 
-  const KySmartPtr<KyBcfTimeStamp>& getDate() const { return m_date; }
-  KySmartPtr<KyBcfTimeStamp>& getDate() { return m_date; }
-  void setDate(const KySmartPtr<KyBcfTimeStamp>& date) { m_date = date; }
-  bool isDateUnset() const { return m_date.isNull(); }
-
-  const KyString& getAuthor() const { return m_author; }
-  KyString& getAuthor() { return m_author; }
-  void setAuthor(const KyString& author) { m_author = author; }
-  bool isAuthorUnset() const { return Utils::isUnset(m_author); }
-
-  const KyString& getComment() const { return m_comment; }
-  KyString& getComment() { return m_comment; }
-  void setComment(const KyString& comment) { m_comment = comment; }
-  bool isCommentUnset() const { return Utils::isUnset(m_comment); }
-
-  const KySmartPtr<KyBcfGUIDAttribute>& getViewpoint() const { return m_viewpoint; }
-  KySmartPtr<KyBcfGUIDAttribute>& getViewpoint() { return m_viewpoint; }
-  void setViewpoint(const KySmartPtr<KyBcfGUIDAttribute>& viewpoint) { m_viewpoint = viewpoint; }
-  bool isViewpointUnset() const { return m_viewpoint.isNull(); }
-
-  const KySmartPtr<KyBcfTimeStamp>& getModifiedDate() const { return m_modifiedDate; }
-  KySmartPtr<KyBcfTimeStamp>& getModifiedDate() { return m_modifiedDate; }
-  void setModifiedDate(const KySmartPtr<KyBcfTimeStamp>& date) { m_modifiedDate = date; }
-  bool isModifiedDateUnset() const { return m_modifiedDate.isNull(); }
-
-  const KyString& getModifiedAuthor() const { return m_modifiedAuthor; }
-  KyString& getModifiedAuthor() { return m_modifiedAuthor; }
-  void setModifiedAuthor(const KyString& author) { m_modifiedAuthor = author; }
-  bool isModifiedAuthorUnset() const { return Utils::isUnset(m_modifiedAuthor); }
-
-  const KyGUID& getGuid() const { return m_guid; }
-  KyGUID& getGuid() { return m_guid; }
-  void setGuid(const KyGUID& guid) { m_guid = guid; }
-  bool isGuidUnset() const { return m_guid == KyGUID::kNull; }
+  KY_BCF_FIELD(KySmartPtr<KyBcfTimeStamp>, Date, m_date)
+  KY_BCF_FIELD(KyString, Author, m_author)
+  KY_BCF_FIELD(KyString, Comment, m_comment)
+  KY_BCF_FIELD(KySmartPtr<KyBcfGUIDAttribute>, Viewpoint, m_viewpoint)
+  KY_BCF_FIELD(KySmartPtr<KyBcfTimeStamp>, ModifiedDate, m_modifiedDate)
+  KY_BCF_FIELD(KyString, ModifiedAuthor, m_modifiedAuthor)
+  KY_BCF_FIELD(KyGUID, Guid, m_guid)
 
   KyResult inFields(TiXmlElement* element) override;
   KyResult outFields(TiXmlElement* element) const override;

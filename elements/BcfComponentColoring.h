@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BcfAccessors.h"
 #include "BcfColor.h"
 #include "BcfElement.h"
 
@@ -15,8 +16,7 @@ class KyBcfComponentColoring : public KyBcfElement
   // Shares the list's entries.
   static KySmartPtr<KyBcfComponentColoring> createObject(const KyArray<KySmartPtr<KyBcfColor>>& color);
 
-  const KyArray<KySmartPtr<KyBcfColor>>& getColor() const { return m_color; }
-  bool isColorUnset() const { return m_color.isEmpty(); }
+  KY_BCF_READ_ONLY_FIELD(KyArray<KySmartPtr<KyBcfColor>>, Color, m_color)
 
   KyResult inFields(TiXmlElement* element) override;
   KyResult outFields(TiXmlElement* element) const override;

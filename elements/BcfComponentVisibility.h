@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BcfAccessors.h"
 #include "BcfElement.h"
 #include "BcfExceptions.h"
 
@@ -22,8 +23,7 @@ class KyBcfComponentVisibility : public KyBcfElement, private KyBcfComponentVisi
   // Shares the record's exceptions.
   KyBcfComponentVisibility& operator=(const KyBcfComponentVisibilityData& data);
 
-  const KySmartPtr<KyBcfExceptions>& getExceptions() const { return m_exceptions; }
-  bool isExceptionsUnset() const { return m_exceptions.isNull(); }
+  KY_BCF_READ_ONLY_FIELD(KySmartPtr<KyBcfExceptions>, Exceptions, m_exceptions)
   const bool& getDefaultVisibility() const { return m_defaultVisibility; }
   // The flag always has a value: it is written in any case.
   bool isDefaultVisibilityUnset() const { return false; }

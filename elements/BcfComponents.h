@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BcfAccessors.h"
 #include "BcfComponentColoring.h"
 #include "BcfComponentSelection.h"
 #include "BcfComponentVisibility.h"
@@ -20,14 +21,10 @@ class KyBcfComponents : public KyBcfElement
                                                   const KySmartPtr<KyBcfComponentSelection>& selection,
                                                   const KySmartPtr<KyBcfComponentColoring>& coloring);
 
-  const KySmartPtr<KyBcfViewSetupHints>& getViewSetupHints() const { return m_viewSetupHints; }
-  bool isViewSetupHintsUnset() const { return m_viewSetupHints.isNull(); }
-  const KySmartPtr<KyBcfComponentSelection>& getSelection() const { return m_selection; }
-  bool isSelectionUnset() const { return m_selection.isNull(); }
-  const KySmartPtr<KyBcfComponentVisibility>& getVisibility() const { return m_visibility; }
-  bool isVisibilityUnset() const { return m_visibility.isNull(); }
-  const KySmartPtr<KyBcfComponentColoring>& getColoring() const { return m_coloring; }
-  bool isColoringUnset() const { return m_coloring.isNull(); }
+  KY_BCF_READ_ONLY_FIELD(KySmartPtr<KyBcfViewSetupHints>, ViewSetupHints, m_viewSetupHints)
+  KY_BCF_READ_ONLY_FIELD(KySmartPtr<KyBcfComponentSelection>, Selection, m_selection)
+  KY_BCF_READ_ONLY_FIELD(KySmartPtr<KyBcfComponentVisibility>, Visibility, m_visibility)
+  KY_BCF_READ_ONLY_FIELD(KySmartPtr<KyBcfComponentColoring>, Coloring, m_coloring)
 
   KyResult inFields(TiXmlElement* element) override;
   KyResult outFields(TiXmlElement* element) const override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BcfAccessors.h"
 #include "BcfComponent.h"
 #include "BcfElement.h"
 
@@ -16,8 +17,7 @@ class KyBcfExceptions : public KyBcfElement
   // Shares the list's entries.
   static KySmartPtr<KyBcfExceptions> createObject(const KyArray<KySmartPtr<KyBcfComponent>>& component);
 
-  const KyArray<KySmartPtr<KyBcfComponent>>& getComponent() const { return m_component; }
-  bool isComponentUnset() const { return m_component.isEmpty(); }
+  KY_BCF_READ_ONLY_FIELD(KyArray<KySmartPtr<KyBcfComponent>>, Component, m_component)
 
   KyResult inFields(TiXmlElement* element) override;
   KyResult outFields(TiXmlElement* element) const override;

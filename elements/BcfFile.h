@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BcfAccessors.h"
 #include "BcfElement.h"
 #include "BcfFileAttributesGroup.h"
 
@@ -30,15 +31,8 @@ class KyBcfFile : public KyBcfElement, private KyBcfFileData
   // Copies the record; the time stamp is shared, not copied.
   KyBcfFile& operator=(const KyBcfFileData& data);
 
-  const KyString& getFilename() const { return m_filename; }
-  KyString& getFilename() { return m_filename; }
-  void setFilename(const KyString& filename) { m_filename = filename; }
-  bool isFilenameUnset() const { return Utils::isUnset(m_filename); }
-
-  const KyString& getReference() const { return m_reference; }
-  KyString& getReference() { return m_reference; }
-  void setReference(const KyString& reference) { m_reference = reference; }
-  bool isReferenceUnset() const { return Utils::isUnset(m_reference); }
+  KY_BCF_FIELD(KyString, Filename, m_filename)
+  KY_BCF_FIELD(KyString, Reference, m_reference)
 
   const KyBcfFileAttributesGroup& getFileAttributes() const { return m_fileAttributes; }
   KyBcfFileAttributesGroup& getFileAttributes() { return m_fileAttributes; }
@@ -46,10 +40,7 @@ class KyBcfFile : public KyBcfElement, private KyBcfFileData
   // True when neither IFC GUID is set; isExternal is always written.
   bool isFileAttributesUnset() const;
 
-  const KySmartPtr<KyBcfTimeStamp>& getDate() const { return m_date; }
-  KySmartPtr<KyBcfTimeStamp>& getDate() { return m_date; }
-  void setDate(const KySmartPtr<KyBcfTimeStamp>& date) { m_date = date; }
-  bool isDateUnset() const { return m_date.isNull(); }
+  KY_BCF_FIELD(KySmartPtr<KyBcfTimeStamp>, Date, m_date)
 
   KyResult inFields(TiXmlElement* element) override;
   KyResult outFields(TiXmlElement* element) const override;

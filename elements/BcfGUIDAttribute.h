@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BcfAccessors.h"
 #include "BcfElement.h"
 
 #include "platform/KyGUID.h"
@@ -16,8 +17,7 @@ class KyBcfGUIDAttribute : public KyBcfElement
   // to a viewpoint or a topic to another.
   static KySmartPtr<KyBcfGUIDAttribute> createObject(const KyGUID& guid);
 
-  const KyGUID& getGuid() const { return m_guid; }
-  bool isGuidUnset() const { return m_guid == KyGUID::kNull; }
+  KY_BCF_READ_ONLY_FIELD(KyGUID, Guid, m_guid)
 
   KyResult inFields(TiXmlElement* element) override;
   KyResult outFields(TiXmlElement* element) const override;

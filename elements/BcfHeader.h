@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BcfAccessors.h"
 #include "BcfElement.h"
 #include "BcfFile.h"
 
@@ -15,10 +16,7 @@ class KyBcfHeader : public KyBcfElement
   // The files are shared, not copied.
   static KySmartPtr<KyBcfHeader> createObject(const KyArray<KySmartPtr<KyBcfFile>>& files);
 
-  const KyArray<KySmartPtr<KyBcfFile>>& getFile() const { return m_file; }
-  KyArray<KySmartPtr<KyBcfFile>>& getFile() { return m_file; }
-  void setFile(const KyArray<KySmartPtr<KyBcfFile>>& files) { m_file = files; }
-  bool isFileUnset() const { return m_file.isEmpty(); }
+  KY_BCF_FIELD(KyArray<KySmartPtr<KyBcfFile>>, File, m_file)
 
   KyResult inFields(TiXmlElement* element) override;
   KyResult outFields(TiXmlElement* element) const override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BcfAccessors.h"
 #include "BcfElement.h"
 #include "BcfPoint.h"
 
@@ -14,10 +15,8 @@ class KyBcfLine : public KyBcfElement
   static KySmartPtr<KyBcfLine> createObject(const KySmartPtr<KyBcfPoint>& startPoint,
                                             const KySmartPtr<KyBcfPoint>& endPoint);
 
-  const KySmartPtr<KyBcfPoint>& getStartPoint() const { return m_startPoint; }
-  bool isStartPointUnset() const { return m_startPoint.isNull(); }
-  const KySmartPtr<KyBcfPoint>& getEndPoint() const { return m_endPoint; }
-  bool isEndPointUnset() const { return m_endPoint.isNull(); }
+  KY_BCF_READ_ONLY_FIELD(KySmartPtr<KyBcfPoint>, StartPoint, m_startPoint)
+  KY_BCF_READ_ONLY_FIELD(KySmartPtr<KyBcfPoint>, EndPoint, m_endPoint)
 
   KyResult inFields(TiXmlElement* element) override;
   KyResult outFields(TiXmlElement* element) const override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BcfAccessors.h"
 #include "BcfElement.h"
 #include "BcfLine.h"
 
@@ -15,8 +16,7 @@ class KyBcfLines : public KyBcfElement
   // Shares the list's entries.
   static KySmartPtr<KyBcfLines> createObject(const KyArray<KySmartPtr<KyBcfLine>>& line);
 
-  const KyArray<KySmartPtr<KyBcfLine>>& getLine() const { return m_line; }
-  bool isLineUnset() const { return m_line.isEmpty(); }
+  KY_BCF_READ_ONLY_FIELD(KyArray<KySmartPtr<KyBcfLine>>, Line, m_line)
 
   KyResult inFields(TiXmlElement* element) override;
   KyResult outFields(TiXmlElement* element) const override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BcfAccessors.h"
 #include "BcfComment.h"
 #include "BcfElement.h"
 #include "BcfHeader.h"
@@ -22,25 +23,10 @@ class KyBcfMarkup : public KyBcfElement
                                               const KyArray<KySmartPtr<KyBcfComment>>& comments,
                                               const KyArray<KySmartPtr<KyBcfViewPoint>>& viewpoints);
 
-  const KySmartPtr<KyBcfHeader>& getHeader() const { return m_header; }
-  KySmartPtr<KyBcfHeader>& getHeader() { return m_header; }
-  void setHeader(const KySmartPtr<KyBcfHeader>& header) { m_header = header; }
-  bool isHeaderUnset() const { return m_header.isNull(); }
-
-  const KySmartPtr<KyBcfTopic>& getTopic() const { return m_topic; }
-  KySmartPtr<KyBcfTopic>& getTopic() { return m_topic; }
-  void setTopic(const KySmartPtr<KyBcfTopic>& topic) { m_topic = topic; }
-  bool isTopicUnset() const { return m_topic.isNull(); }
-
-  const KyArray<KySmartPtr<KyBcfComment>>& getComment() const { return m_comment; }
-  KyArray<KySmartPtr<KyBcfComment>>& getComment() { return m_comment; }
-  void setComment(const KyArray<KySmartPtr<KyBcfComment>>& comments) { m_comment = comments; }
-  bool isCommentUnset() const { return m_comment.isEmpty(); }
-
-  const KyArray<KySmartPtr<KyBcfViewPoint>>& getViewpoints() const { return m_viewpoints; }
-  KyArray<KySmartPtr<KyBcfViewPoint>>& getViewpoints() { return m_viewpoints; }
-  void setViewpoints(const KyArray<KySmartPtr<KyBcfViewPoint>>& viewpoints) { m_viewpoints = viewpoints; }
-  bool isViewpointsUnset() const { return m_viewpoints.isEmpty(); }
+  KY_BCF_FIELD(KySmartPtr<KyBcfHeader>, Header, m_header)
+  KY_BCF_FIELD(KySmartPtr<KyBcfTopic>, Topic, m_topic)
+  KY_BCF_FIELD(KyArray<KySmartPtr<KyBcfComment>>, Comment, m_comment)
+  KY_BCF_FIELD(KyArray<KySmartPtr<KyBcfViewPoint>>, Viewpoints, m_viewpoints)
 
   KyResult inFields(TiXmlElement* element) override;
   KyResult outFields(TiXmlElement* element) const override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BcfAccessors.h"
 #include "BcfElement.h"
 #include "BcfProject.h"
 
@@ -26,10 +27,7 @@ class KyBcfProjectExtension : public KyBcfElement, private KyBcfProjectExtension
   // Shares the record's project, not a copy of it.
   KyBcfProjectExtension& operator=(const KyBcfProjectExtensionData& data);
 
-  const KySmartPtr<KyBcfProject>& getProject() const { return m_project; }
-  KySmartPtr<KyBcfProject>& getProject() { return m_project; }
-  void setProject(const KySmartPtr<KyBcfProject>& project) { m_project = project; }
-  bool isProjectUnset() const { return m_project.isNull(); }
+  KY_BCF_FIELD(KySmartPtr<KyBcfProject>, Project, m_project)
 
   const KyString& getExtensionSchema() const { return m_extensionSchema; }
   KyString& getExtensionSchema() { return m_extensionSchema; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BcfAccessors.h"
 #include "BcfElement.h"
 
 #include "module/BcfUtils.h"
@@ -30,14 +31,10 @@ class KyBcfViewPoint : public KyBcfElement, private KyBcfViewPointData
   // Besides reading XML, the only way to change an entry.
   KyBcfViewPoint& operator=(const KyBcfViewPointData& data);
 
-  const KyString& getViewpoint() const { return m_viewpoint; }
-  bool isViewpointUnset() const { return Utils::isUnset(m_viewpoint); }
-  const KyString& getSnapshot() const { return m_snapshot; }
-  bool isSnapshotUnset() const { return Utils::isUnset(m_snapshot); }
-  const int& getIndex() const { return m_index; }
-  bool isIndexUnset() const { return Utils::isUnset(m_index); }
-  const KyGUID& getGuid() const { return m_guid; }
-  bool isGuidUnset() const { return m_guid == KyGUID::kNull; }
+  KY_BCF_READ_ONLY_FIELD(KyString, Viewpoint, m_viewpoint)
+  KY_BCF_READ_ONLY_FIELD(KyString, Snapshot, m_snapshot)
+  KY_BCF_READ_ONLY_FIELD(int, Index, m_index)
+  KY_BCF_READ_ONLY_FIELD(KyGUID, Guid, m_guid)
 
   KyResult inFields(TiXmlElement* element) override;
   KyResult outFields(TiXmlElement* element) const override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BcfAccessors.h"
 #include "BcfBitmap.h"
 #include "BcfClippingPlanes.h"
 #include "BcfComponents.h"
@@ -35,20 +36,13 @@ class KyBcfVisualizationInfo : public KyBcfElement, private KyBcfVisualizationIn
 
   KyBcfVisualizationInfo& operator=(const KyBcfVisualizationInfoData& data);
 
-  const KySmartPtr<KyBcfComponents>& getComponents() const { return m_components; }
-  bool isComponentsUnset() const { return m_components.isNull(); }
-  const KySmartPtr<KyBcfOrthogonalCamera>& getOrthogonalCamera() const { return m_orthogonalCamera; }
-  bool isOrthogonalCameraUnset() const { return m_orthogonalCamera.isNull(); }
-  const KySmartPtr<KyBcfPerspectiveCamera>& getPerspectiveCamera() const { return m_perspectiveCamera; }
-  bool isPerspectiveCameraUnset() const { return m_perspectiveCamera.isNull(); }
-  const KySmartPtr<KyBcfLines>& getLines() const { return m_lines; }
-  bool isLinesUnset() const { return m_lines.isNull(); }
-  const KySmartPtr<KyBcfClippingPlanes>& getClippingPlanes() const { return m_clippingPlanes; }
-  bool isClippingPlanesUnset() const { return m_clippingPlanes.isNull(); }
-  const KyArray<KySmartPtr<KyBcfBitmap>>& getBitmap() const { return m_bitmap; }
-  bool isBitmapUnset() const { return m_bitmap.isEmpty(); }
-  const KyGUID& getGuid() const { return m_guid; }
-  bool isGuidUnset() const { return m_guid == KyGUID::kNull; }
+  KY_BCF_READ_ONLY_FIELD(KySmartPtr<KyBcfComponents>, Components, m_components)
+  KY_BCF_READ_ONLY_FIELD(KySmartPtr<KyBcfOrthogonalCamera>, OrthogonalCamera, m_orthogonalCamera)
+  KY_BCF_READ_ONLY_FIELD(KySmartPtr<KyBcfPerspectiveCamera>, PerspectiveCamera, m_perspectiveCamera)
+  KY_BCF_READ_ONLY_FIELD(KySmartPtr<KyBcfLines>, Lines, m_lines)
+  KY_BCF_READ_ONLY_FIELD(KySmartPtr<KyBcfClippingPlanes>, ClippingPlanes, m_clippingPlanes)
+  KY_BCF_READ_ONLY_FIELD(KyArray<KySmartPtr<KyBcfBitmap>>, Bitmap, m_bitmap)
+  KY_BCF_READ_ONLY_FIELD(KyGUID, Guid, m_guid)
   void setGuid(const KyGUID& guid) { m_guid = guid; }
 
   KyResult inFields(TiXmlElement* element) override;

@@ -71,18 +71,34 @@ unsigned char shade(unsigned char value, unsigned int step, unsigned int steps)
 }
 } // namespace
 
-std::string makePng(unsigned int width, unsigned int height, unsigned char red, unsigned char green,
-                    unsigned char blue)
+std::string encodePng(unsigned int width, unsigned int height, const std::string& rgb)
 {
   std::string header;
   putBigEndian(header, width);
   putBigEndian(header, height);
   header += std::string("\x08\x02\x00\x00\x00", 5); // 8-bit RGB, no interlace
 
+  std::string rows;
+  const size_t rowBytes = 3 * static_cast<size_t>(width);
+  for (unsigned int y = 0; y < height; ++y)
+  {
+    rows.push_back(0); // no filter
+    rows.append(rgb, y * rowBytes, rowBytes);
+  }
+
+  std::string png = "\x89PNG\r\n\x1a\n";
+  putChunk(png, "IHDR", header);
+  putChunk(png, "IDAT", storedZlib(rows));
+  putChunk(png, "IEND", std::string());
+  return png;
+}
+
+std::string makePng(unsigned int width, unsigned int height, unsigned char red, unsigned char green,
+                    unsigned char blue)
+{
   std::string pixels;
   for (unsigned int y = 0; y < height; ++y)
   {
-    pixels.push_back(0); // no filter
     for (unsigned int x = 0; x < width; ++x)
     {
       unsigned int step = x + y, steps = width + height - 2;
@@ -91,11 +107,6 @@ std::string makePng(unsigned int width, unsigned int height, unsigned char red, 
       pixels.push_back(static_cast<char>(shade(blue, step, steps)));
     }
   }
-
-  std::string png = "\x89PNG\r\n\x1a\n";
-  putChunk(png, "IHDR", header);
-  putChunk(png, "IDAT", storedZlib(pixels));
-  putChunk(png, "IEND", std::string());
-  return png;
+  return encodePng(width, height, pixels);
 }
 } // namespace Example

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/KyAnsiString.h"
+#include "platform/KyArray.h"
+#include "platform/KyGUID.h"
 #include "platform/KyResult.h"
 #include "platform/KySmartPtr.h"
 #include "platform/KyString.h"
@@ -52,6 +54,17 @@ const KyString& getUnset<KyString>();
 bool isUnset(const KyString& text);
 inline bool isUnset(double value) { return value != value; }
 inline bool isUnset(int value) { return value == Consts::KyIntUnset; }
+inline bool isUnset(const KyGUID& value) { return value == KyGUID::kNull; }
+template <class T>
+bool isUnset(const KySmartPtr<T>& value)
+{
+  return value.isNull();
+}
+template <class T>
+bool isUnset(const KyArray<T>& value)
+{
+  return value.isEmpty();
+}
 
 // True for "true" and "1" in any letter case, false for everything else.
 bool parseBool(const KyString& text);

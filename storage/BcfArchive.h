@@ -1,5 +1,6 @@
 #pragma once
 
+#include "elements/BcfAccessors.h"
 #include "BcfArchiveFolder.h"
 #include "BcfTopicFolder.h"
 
@@ -29,10 +30,7 @@ class KyBcfArchive : public KyRxObject
   // valid topic folders. The work folder is not examined.
   virtual bool validate() const;
 
-  const KySmartPtr<KyBcfVersion>& getVersion() const { return m_version; }
-  KySmartPtr<KyBcfVersion>& getVersion() { return m_version; }
-  void setVersion(const KySmartPtr<KyBcfVersion>& version) { m_version = version; }
-  bool isVersionUnset() const { return m_version.isNull(); }
+  KY_BCF_FIELD(KySmartPtr<KyBcfVersion>, Version, m_version)
 
   const KySmartPtr<KyBcfProjectExtension>& getProjectExtension() const { return m_projectExtension; }
   KySmartPtr<KyBcfProjectExtension>& getProjectExtension() { return m_projectExtension; }
@@ -47,14 +45,10 @@ class KyBcfArchive : public KyRxObject
   void setTopics(const TopicMap& topics) { m_topics = topics; }
   bool isTopicsUnset() const { return m_topics.empty(); }
 
-  const KySmartPtr<KyBcfArchiveFolder>& getRootDir() const { return m_rootDir; }
-  KySmartPtr<KyBcfArchiveFolder>& getRootDir() { return m_rootDir; }
-  void setRootDir(const KySmartPtr<KyBcfArchiveFolder>& rootDir) { m_rootDir = rootDir; }
-  bool isRootDirUnset() const { return m_rootDir.isNull(); }
+  KY_BCF_FIELD(KySmartPtr<KyBcfArchiveFolder>, RootDir, m_rootDir)
 
   // Drawn fresh for every archive object; stored in no file.
-  const KyGUID& getArchiveGUID() const { return m_archiveGUID; }
-  bool isArchiveGUIDUnset() const { return m_archiveGUID == KyGUID::kNull; }
+  KY_BCF_READ_ONLY_FIELD(KyGUID, ArchiveGUID, m_archiveGUID)
 
 protected:
   KyBcfArchive();

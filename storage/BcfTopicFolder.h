@@ -1,5 +1,6 @@
 #pragma once
 
+#include "elements/BcfAccessors.h"
 #include "elements/BcfMarkup.h"
 #include "elements/BcfVisualizationInfo.h"
 #include "platform/KyArray.h"
@@ -22,10 +23,7 @@ class KyBcfTopicFolder : public KyRxObject
   // entries of the array are skipped.
   virtual bool validate() const;
 
-  const KySmartPtr<KyBcfMarkup>& getMarkup() const { return m_markup; }
-  KySmartPtr<KyBcfMarkup>& getMarkup() { return m_markup; }
-  void setMarkup(const KySmartPtr<KyBcfMarkup>& markup) { m_markup = markup; }
-  bool isMarkupUnset() const { return m_markup.isNull(); }
+  KY_BCF_FIELD(KySmartPtr<KyBcfMarkup>, Markup, m_markup)
 
   const VisualizationInfos& getVisualizationInfo() const { return m_visualizationInfo; }
   VisualizationInfos& getVisualizationInfo() { return m_visualizationInfo; }

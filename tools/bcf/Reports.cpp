@@ -17,6 +17,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <iomanip>
 
 using namespace KyBcf;
@@ -145,7 +146,22 @@ json viewpoint(const KyBcfViewPoint& entry, const KyBcfTopicFolder& folder)
   return result;
 }
 
-std::string shown(const json& value) { return value.is_null() ? "-" : value.is_string() ? value.get<std::string>() : value.dump(); }
+// A value as text: "-" for null, lists of texts joined with ", ".
+std::string shown(const json& value)
+{
+  if (value.is_null() || (value.is_array() && value.empty()))
+    return "-";
+  if (value.is_string())
+    return value.get<std::string>();
+  if (value.is_array() && value[0].is_string())
+  {
+    std::string joined;
+    for (const json& entry : value)
+      joined += (joined.empty() ? "" : ", ") + entry.get<std::string>();
+    return joined;
+  }
+  return value.dump();
+}
 } // namespace
 
 json archiveInfo(Tool& tool, const KyString& key, const std::string& path)
@@ -247,16 +263,26 @@ std::vector<std::string> listFields(const json& row)
 }
 } // namespace
 
+// Aligned columns under a header; unset fields show as "-".
 void printList(std::ostream& out, const json& topics)
 {
+  std::vector<std::vector<std::string>> table{{"GUID", "INDEX", "TYPE", "STATUS", "PRIORITY", "CREATED", "AUTHOR", "TITLE"}};
   for (const json& row : topics)
   {
-    std::vector<std::string> fields = listFields(row);
-    for (std::string& field : fields)
+    table.push_back(listFields(row));
+    for (std::string& field : table.back())
       if (field.empty())
         field = "-";
-    out << fields[0] << "  " << std::setw(3) << fields[1] << "  " << fields[2] << " | " << fields[3] << " | "
-        << fields[4] << " | " << fields[5] << " | " << fields[6] << " | " << fields[7] << "\n";
+  }
+  std::vector<size_t> widths(table[0].size(), 0);
+  for (const std::vector<std::string>& row : table)
+    for (size_t i = 0; i < row.size(); ++i)
+      widths[i] = std::max(widths[i], row[i].size());
+  for (const std::vector<std::string>& row : table)
+  {
+    for (size_t i = 0; i + 1 < row.size(); ++i)
+      out << std::left << std::setw(static_cast<int>(widths[i] + 2)) << row[i];
+    out << row.back() << "\n";
   }
 }
 

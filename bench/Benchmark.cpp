@@ -1,0 +1,128 @@
+#include "Benchmark.h"
+
+#include "Floors.h"
+
+#include "Bcf.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+using namespace KyBcf;
+
+namespace Bench
+{
+namespace
+{
+// A session of the initialised module that extracts into a folder of its own.
+struct SessionRun
+{
+  explicit SessionRun(const std::string& extractFolder) : extractFolder(extractFolder) {}
+
+  bool start()
+  {
+    if (kyBcfInitialize() != eOk || !fs::create_directory(extractFolder))
+      return false;
+    session = KyBcfSession::createObject("bcf-bench", "bcf-bench",
+                                         KyBcfDataAccessorXml::createObject(extractFolder.c_str()));
+    return true;
+  }
+
+  bool load(const std::string& path)
+  {
+    KyResult result = eOk;
+    key = session->loadProject(path.c_str(), nullptr, &result);
+    return result == eOk;
+  }
+
+  bool save(const std::string& path)
+  {
+    KyResult result = eOk;
+    session->saveProject(key, path.c_str(), nullptr, &result);
+    return result == eOk;
+  }
+
+  // Releasing the session deletes its work folders.
+  bool end()
+  {
+    session = nullptr;
+    const bool released = kyBcfUninitialize() == eOk;
+    return fs::remove_all(extractFolder) > 0 && released;
+  }
+
+  std::string extractFolder;
+  KySmartPtr<KyBcfSession> session;
+  KyString key;
+};
+
+bool removed(const std::string& path) { return fs::remove_all(path) > 0; }
+
+Phase loadFloor(const std::string& zipPath, const std::string& folder)
+{
+  Phase phase;
+  phase.run = [=] { return extractArchive(zipPath, folder) && parseXmlFiles(folder); };
+  phase.finish = [=] { return removed(folder); };
+  return phase;
+}
+
+Phase writeFloor(const std::string& zipPath, const std::string& folder, const std::string& target)
+{
+  Phase phase;
+  phase.prepare = [=] { return extractArchive(zipPath, folder); };
+  phase.run = [=] { return packFolder(folder, target); };
+  phase.finish = [=] { return removed(folder) && removed(target); };
+  return phase;
+}
+
+Phase loadProject(const std::string& zipPath, SessionRun& run)
+{
+  Phase phase;
+  phase.prepare = [&run] { return run.start(); };
+  phase.run = [&run, zipPath] { return run.load(zipPath); };
+  phase.finish = [&run] { return run.end(); };
+  return phase;
+}
+
+Phase saveProject(const std::string& zipPath, SessionRun& run, const std::string& target)
+{
+  Phase phase;
+  phase.prepare = [&run, zipPath] { return run.start() && run.load(zipPath); };
+  phase.run = [&run, target] { return run.save(target); };
+  phase.finish = [&run, target] { return run.end() && removed(target); };
+  return phase;
+}
+
+// The fastest of the runs, with the highest peak of them all.
+Measurement best(const Phase& phase, unsigned int repeat)
+{
+  Measurement fastest;
+  long highestPeak = 0;
+  for (unsigned int i = 0; i < repeat; ++i)
+  {
+    const Measurement run = measure(phase);
+    if (!run.ok)
+      return run;
+    highestPeak = std::max(highestPeak, run.peakKiB);
+    if (i == 0 || run.seconds < fastest.seconds)
+      fastest = run;
+  }
+  fastest.peakKiB = highestPeak;
+  return fastest;
+}
+} // namespace
+
+ArchiveRun benchArchive(const std::string& label, unsigned int topics, const std::string& zipPath,
+                        const std::string& work, unsigned int repeat)
+{
+  ArchiveRun result;
+  result.label = label;
+  result.topics = topics;
+  result.xmlBytes = xmlBytes(zipPath);
+  SessionRun session(work + "/session/");
+  result.loadFloor = best(loadFloor(zipPath, work + "/floor"), repeat);
+  result.load = best(loadProject(zipPath, session), repeat);
+  result.writeFloor = best(writeFloor(zipPath, work + "/tree", work + "/packed.bcf"), repeat);
+  result.save = best(saveProject(zipPath, session, work + "/saved.bcf"), repeat);
+  return result;
+}
+} // namespace Bench

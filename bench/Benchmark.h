@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Phase.h"
+
+#include <cstdint>
+#include <string>
+
+namespace Bench
+{
+// The four measurements of one archive, side by side on the same file.
+struct ArchiveRun
+{
+  std::string label;
+  unsigned int topics = 0;
+  uint64_t xmlBytes = 0;
+  Measurement loadFloor;  // libzip inflating to disk, TinyXML parsing
+  Measurement load;       // loadProject
+  Measurement writeFloor; // libzip packing the extracted tree
+  Measurement save;       // saveProject to a new path
+};
+
+// Measures loading and saving of the archive at zipPath, each phase the
+// given number of times (the fastest run counts; the highest peak). work is
+// an empty folder for extractions and written files.
+ArchiveRun benchArchive(const std::string& label, unsigned int topics, const std::string& zipPath,
+                        const std::string& work, unsigned int repeat);
+} // namespace Bench
