@@ -68,14 +68,7 @@ class KyBcfTopic : public KyBcfElement, private KyBcfTopicData
   KY_BCF_FIELD(KySmartPtr<KyBcfTimeStamp>, ModifiedDate, m_modifiedDate)
   KY_BCF_FIELD(KyString, ModifiedAuthor, m_modifiedAuthor)
 
-  const KyArray<KySmartPtr<KyBcfDocumentReference>>& getDocumentReference() const { return m_documentReference; }
-  KyArray<KySmartPtr<KyBcfDocumentReference>>& getDocumentReference() { return m_documentReference; }
-  void setDocumentReference(const KyArray<KySmartPtr<KyBcfDocumentReference>>& references)
-  {
-    m_documentReference = references;
-  }
-  bool isDocumentReferenceUnset() const { return m_documentReference.isEmpty(); }
-
+  KY_BCF_FIELD(KyArray<KySmartPtr<KyBcfDocumentReference>>, DocumentReference, m_documentReference)
   KY_BCF_FIELD(KyArray<KySmartPtr<KyBcfGUIDAttribute>>, RelatedTopic, m_relatedTopic)
   KY_BCF_FIELD(KyGUID, Guid, m_guid)
 

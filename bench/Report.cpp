@@ -1,0 +1,131 @@
+#include "Report.h"
+
+#include <cstdio>
+#include <string>
+
+namespace Bench
+{
+namespace
+{
+const double kMiB = 1024.0 * 1024.0;
+
+double ratio(const Measurement& phase, const Measurement& floor)
+{
+  return floor.seconds > 0 ? phase.seconds / floor.seconds : 0;
+}
+
+double msPerTopic(const Measurement& phase, unsigned int topics)
+{
+  return topics ? 1000.0 * phase.seconds / topics : 0;
+}
+
+// What the load added to the process, against the XML it read.
+double growthPerXml(const Measurement& load, uint64_t xmlBytes)
+{
+  return xmlBytes ? 1024.0 * (load.peakKiB - load.startKiB) / static_cast<double>(xmlBytes) : 0;
+}
+
+std::string text(const char* format, double value)
+{
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, format, value);
+  return buffer;
+}
+
+// One row of the table. label and size are empty on the later rows of an archive.
+void printRow(const std::string& label, const std::string& size, const char* name, const Measurement& phase,
+              const std::string& ratioText, const std::string& perTopic, const std::string& growth)
+{
+  if (!phase.ok)
+    std::printf("| %s | %s | %s | failed | | | | |\n", label.c_str(), size.c_str(), name);
+  else
+    std::printf("| %s | %s | %s | %.3f s | %s | %s | %.0f MiB | %s |\n", label.c_str(), size.c_str(), name,
+                phase.seconds, ratioText.c_str(), perTopic.c_str(), phase.peakKiB / 1024.0, growth.c_str());
+}
+
+std::string perTopicText(const ArchiveRun& run, const Measurement& phase)
+{
+  return run.topics > 1 ? text("%.3f ms", msPerTopic(phase, run.topics)) : std::string();
+}
+
+void printRun(const ArchiveRun& run)
+{
+  const std::string size = text("%.1f MiB", run.xmlBytes / kMiB);
+  printRow(run.label, size, "load floor", run.loadFloor, "", perTopicText(run, run.loadFloor),
+           text("%.2f", growthPerXml(run.loadFloor, run.xmlBytes)));
+  printRow("", "", "loadProject", run.load, text("%.2f", ratio(run.load, run.loadFloor)),
+           perTopicText(run, run.load), text("%.2f", growthPerXml(run.load, run.xmlBytes)));
+  printRow("", "", "write floor", run.writeFloor, "", perTopicText(run, run.writeFloor), "");
+  printRow("", "", "saveProject", run.save, text("%.2f", ratio(run.save, run.writeFloor)),
+           perTopicText(run, run.save), "");
+}
+
+const ArchiveRun* withTopics(const std::vector<ArchiveRun>& runs, unsigned int topics)
+{
+  for (const ArchiveRun& run : runs)
+    if (run.topics == topics)
+      return &run;
+  return nullptr;
+}
+
+// Prints one target line; the values are filled in by the caller.
+void printVerdict(const char* target, const std::string& values, bool met)
+{
+  std::printf("- %s: %s: %s\n", target, values.c_str(), met ? "met" : "NOT met");
+}
+
+void printRatioTarget(const char* target, const std::vector<ArchiveRun>& runs, double limit,
+                      double (*value)(const ArchiveRun&))
+{
+  std::string values;
+  bool met = true;
+  for (const ArchiveRun& run : runs)
+  {
+    const double v = value(run);
+    values += (values.empty() ? "" : ", ") + run.label + " " + text("%.2f", v);
+    met = met && v <= limit;
+  }
+  printVerdict(target, values, met);
+}
+
+double loadRatio(const ArchiveRun& run) { return ratio(run.load, run.loadFloor); }
+double saveRatio(const ArchiveRun& run) { return ratio(run.save, run.writeFloor); }
+double loadGrowth(const ArchiveRun& run) { return growthPerXml(run.load, run.xmlBytes); }
+
+void printLinearTarget(const std::vector<ArchiveRun>& runs)
+{
+  const ArchiveRun* small = withTopics(runs, 1000);
+  const ArchiveRun* large = withTopics(runs, 10000);
+  const char* target = "time per topic at 10,000 topics within 1.2x of 1,000 topics";
+  if (!small || !large)
+  {
+    std::printf("- %s: not measured (needs both sizes)\n", target);
+    return;
+  }
+  const double load = msPerTopic(large->load, large->topics) / msPerTopic(small->load, small->topics);
+  const double save = msPerTopic(large->save, large->topics) / msPerTopic(small->save, small->topics);
+  printVerdict(target, "loadProject " + text("%.2f", load) + ", saveProject " + text("%.2f", save),
+               load <= 1.2 && save <= 1.2);
+}
+} // namespace
+
+void printTable(const std::vector<ArchiveRun>& runs)
+{
+  std::printf("| archive | XML | phase | time | x floor | per topic | peak RSS | load growth / XML |\n");
+  std::printf("|---|---|---|---|---|---|---|---|\n");
+  for (const ArchiveRun& run : runs)
+    printRun(run);
+}
+
+void printTargets(const std::vector<ArchiveRun>& topicRuns, const ArchiveRun& bigViewpoint)
+{
+  printRatioTarget("loadProject within 1.25x of the load floor", topicRuns, 1.25, loadRatio);
+  printRatioTarget("saveProject within 1.25x of the write floor", topicRuns, 1.25, saveRatio);
+  printLinearTarget(topicRuns);
+  printRatioTarget("big viewpoint loads and saves, its load within 2x of the floor", {bigViewpoint}, 2.0,
+                   [](const ArchiveRun& run) { return run.load.ok && run.save.ok ? loadRatio(run) : 1e9; });
+  std::vector<ArchiveRun> all = topicRuns;
+  all.push_back(bigViewpoint);
+  printRatioTarget("peak memory a load adds at most 3x the uncompressed XML", all, 3.0, loadGrowth);
+}
+} // namespace Bench
