@@ -13,7 +13,7 @@ using namespace KyBcf;
 
 namespace
 {
-struct TopicSpec
+struct TopicSample
 {
   const char* author;
   const char* created; // the topic's history, as a real archive has one
@@ -28,7 +28,7 @@ struct TopicSpec
   const char* comment;
 };
 
-const TopicSpec kTopics[] = {
+const TopicSample kTopics[] = {
     {"Mara Lindqvist", "2024-03-04T09:15:00+01:00", "Fire door on level 2 swings the wrong way", "Issue", "Open",
      "High", 1, "Fire safety", "Jonas Brandt", "Door D2.07 between office 2.07 and the east stair.",
      "Door D2.07 must open towards the escape stair."},
@@ -40,21 +40,21 @@ const TopicSpec kTopics[] = {
      "Added in revision C of the stair drawings."},
 };
 
-KySmartPtr<KyBcfTopicFolder> newTopicFolder(KyBcfSession& session, const TopicSpec& spec)
+KySmartPtr<KyBcfTopicFolder> newTopicFolder(KyBcfSession& session, const TopicSample& sample)
 {
   KyBcfTopicData data;
-  data.m_title = spec.title;
-  data.m_topicType = spec.type;
-  data.m_topicStatus = spec.status;
-  data.m_priority = spec.priority;
-  data.m_index = spec.index;
-  data.m_labels.push_back(spec.label);
-  data.m_assignedTo = spec.assignedTo;
+  data.m_title = sample.title;
+  data.m_topicType = sample.type;
+  data.m_topicStatus = sample.status;
+  data.m_priority = sample.priority;
+  data.m_index = sample.index;
+  data.m_labels.push_back(sample.label);
+  data.m_assignedTo = sample.assignedTo;
   data.m_stage = "Design development";
-  data.m_description = spec.description;
-  session.setAuthor(spec.author);
+  data.m_description = sample.description;
+  session.setAuthor(sample.author);
   KySmartPtr<KyBcfTopic> topic = session.createTopic(&data);
-  topic->setCreationDate(KyBcfTimeStamp::createObject(KyString(spec.created)));
+  topic->setCreationDate(KyBcfTimeStamp::createObject(KyString(sample.created)));
   topic->setModifiedDate(topic->getCreationDate());
   return KyBcfTopicFolder::createObject(KyBcfMarkup::createObject(topic, nullptr, {}, {}), {});
 }
@@ -99,12 +99,12 @@ KyResult writeSample(const KyString& target, const std::string& scratch)
 
   KyResult result = eOk;
   KyString key = session->addArchive(archive, &result);
-  for (const TopicSpec& spec : kTopics)
+  for (const TopicSample& sample : kTopics)
   {
-    KySmartPtr<KyBcfTopicFolder> folder = newTopicFolder(*session, spec);
+    KySmartPtr<KyBcfTopicFolder> folder = newTopicFolder(*session, sample);
     KyGUID guid = session->addTopicFolder(key, folder, &result);
     if (result == eOk)
-      session->addComment(key, guid, spec.comment, &result);
+      session->addComment(key, guid, sample.comment, &result);
     if (result != eOk)
       return result;
     folder->getMarkup()->getComment().last()->setDate(folder->getMarkup()->getTopic()->getCreationDate());

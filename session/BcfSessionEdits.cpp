@@ -11,25 +11,6 @@ namespace KyBcf
 {
 namespace
 {
-// Snapshot names come from archives and hosts; joined to a topic directory,
-// an absolute name or a ".." component would reach outside it.
-bool staysInside(const KyString& name)
-{
-  const std::string& text = name.utf8();
-  if (!text.empty() && (text[0] == '/' || text[0] == '\\'))
-    return false;
-  for (size_t start = 0; start <= text.size();)
-  {
-    size_t end = text.find_first_of("/\\", start);
-    if (end == std::string::npos)
-      end = text.size();
-    if (text.compare(start, end - start, "..") == 0)
-      return false;
-    start = end + 1;
-  }
-  return true;
-}
-
 template <class T>
 bool hasGuid(const KySmartPtr<T>& object, const KyGUID& guid)
 {
@@ -156,7 +137,7 @@ void KyBcfSession::addScreenshot(const KyString& key, const KyGUID& topicGuid, c
     return report(pResult, eKeyNotFound);
   if (!data && size)
     return report(pResult, eNotInitialized);
-  if (!staysInside(fileName))
+  if (!ZipUtils::staysInside(fileName))
     return report(pResult, eInvalidInput);
   KyString directory = topicDirectory(*archive, topicGuid);
   if (directory.isEmpty())
@@ -177,7 +158,7 @@ KyString KyBcfSession::getScreenshot(const KyString& key, const KyGUID& topicGui
     report(pResult, eKeyNotFound);
     return KyString();
   }
-  if (!staysInside(fileName))
+  if (!ZipUtils::staysInside(fileName))
   {
     report(pResult, eInvalidInput);
     return KyString();

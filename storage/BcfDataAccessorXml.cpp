@@ -87,30 +87,10 @@ bool contains(const KyArray<KyString>& names, const KyString& name)
   return false;
 }
 
-// Whether a relative path stays inside the folder it is joined to: names
-// read from an archive are outside input. Backslashes separate too, as
-// they do in zip entry names.
-bool staysInside(const KyString& relativePath)
-{
-  const std::string& text = relativePath.utf8();
-  if (!text.empty() && (text[0] == '/' || text[0] == '\\'))
-    return false;
-  for (size_t start = 0; start <= text.size();)
-  {
-    size_t end = text.find_first_of("/\\", start);
-    if (end == std::string::npos)
-      end = text.size();
-    if (text.compare(start, end - start, "..") == 0)
-      return false;
-    start = end + 1;
-  }
-  return true;
-}
-
 bool fileNamesStayInside(const KyBcfMarkup& markup)
 {
   for (const KySmartPtr<KyBcfViewPoint>& entry : markup.getViewpoints())
-    if (!entry.isNull() && !(staysInside(entry->getViewpoint()) && staysInside(entry->getSnapshot())))
+    if (!entry.isNull() && !(ZipUtils::staysInside(entry->getViewpoint()) && ZipUtils::staysInside(entry->getSnapshot())))
       return false;
   return true;
 }
@@ -497,7 +477,7 @@ KySmartPtr<KyBcfMarkup> KyBcfDataAccessorXml::getMarkup(const KyString& path, co
 {
   ResultSlot result(pResult);
   openProject(path, false);
-  if (!staysInside(topicFolder))
+  if (!ZipUtils::staysInside(topicFolder))
   {
     result.set(eInvalidInput);
     return KySmartPtr<KyBcfMarkup>();
@@ -512,7 +492,7 @@ KySmartPtr<KyBcfVisualizationInfo> KyBcfDataAccessorXml::getVisualizationInfo(co
 {
   ResultSlot result(pResult);
   openProject(path, false);
-  if (!staysInside(topicFolder) || !staysInside(fileName))
+  if (!ZipUtils::staysInside(topicFolder) || !ZipUtils::staysInside(fileName))
   {
     result.set(eInvalidInput);
     return KySmartPtr<KyBcfVisualizationInfo>();

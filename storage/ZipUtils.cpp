@@ -304,6 +304,23 @@ KyAnsiString KyStringToUtf8(const KyString& text)
   return KyAnsiString(bytes.data(), static_cast<int>(bytes.size()), CP_UTF_8);
 }
 
+bool staysInside(const KyString& relativePath)
+{
+  const std::string& text = relativePath.utf8();
+  if (!text.empty() && (text[0] == '/' || text[0] == '\\'))
+    return false;
+  for (size_t start = 0; start <= text.size();)
+  {
+    size_t end = text.find_first_of("/\\", start);
+    if (end == std::string::npos)
+      end = text.size();
+    if (text.compare(start, end - start, "..") == 0)
+      return false;
+    start = end + 1;
+  }
+  return true;
+}
+
 KyString formatPath(const KyString& path)
 {
   KyString result = path;

@@ -15,6 +15,10 @@ namespace ZipUtils
 KyAnsiString KyStringToUtf8(const KyString& text);
 
 // The path with every backslash turned into "/".
+// Whether a relative path stays inside the folder it is joined to: false for
+// an absolute name or one with a ".." component ("/" and "\\" both separate).
+// Names read from archives are outside input.
+bool staysInside(const KyString& relativePath);
 KyString formatPath(const KyString& path);
 // As formatPath, with a trailing "/"; empty for an empty path.
 KyString formatDir(const KyString& path);

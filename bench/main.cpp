@@ -1,0 +1,146 @@
+// Measures loading and saving of synthetic archives against what libzip
+// and TinyXML alone take for the same files. Ratios to those floors are the
+// result: absolute times vary with the machine and its load.
+#include "Benchmark.h"
+#include "Report.h"
+#include "SyntheticArchive.h"
+
+#include "Bcf.h"
+
+#include <tinyxml.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+struct Options
+{
+  std::vector<unsigned int> topicCounts{100, 1000, 10000};
+  unsigned int bigViewpointComponents = 300000;
+  unsigned int repeat = 3;
+  std::string folder; // where archives and extractions go; a new temporary one when empty
+};
+
+const char kUsage[] = "usage: bcf-bench [--quick] [--repeat N] [--dir FOLDER]\n"
+                      "  --quick       100 topics and a viewpoint of 10,000 components, each phase once\n"
+                      "  --repeat N    run each phase N times and keep the fastest (default 3)\n"
+                      "  --dir FOLDER  an existing folder for the archives and extractions\n";
+
+bool parseOptions(int argc, char** argv, Options& options)
+{
+  for (int i = 1; i < argc; ++i)
+  {
+    if (std::strcmp(argv[i], "--quick") == 0)
+    {
+      options.topicCounts = {100};
+      options.bigViewpointComponents = 10000;
+      options.repeat = 1;
+    }
+    else if (std::strcmp(argv[i], "--repeat") == 0 && i + 1 < argc)
+      options.repeat = static_cast<unsigned int>(std::strtoul(argv[++i], nullptr, 10));
+    else if (std::strcmp(argv[i], "--dir") == 0 && i + 1 < argc)
+      options.folder = argv[++i];
+    else
+      return false;
+  }
+  return options.repeat > 0;
+}
+
+std::string withThousands(unsigned int value)
+{
+  std::string digits = std::to_string(value);
+  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
+    digits.insert(static_cast<size_t>(at), ",");
+  return digits;
+}
+
+// Writes the archive in a child process of its own, as every phase runs.
+bool writeArchive(const std::string& path, const std::string& scratch, unsigned int topics,
+                  unsigned int components)
+{
+  return Bench::runInChild([=] {
+    if (kyBcfInitialize() != eOk || !fs::create_directory(scratch))
+      return false;
+    const KyResult result = topics ? Bench::writeTopicsArchive(path, topics, scratch + "/")
+                                   : Bench::writeBigViewpointArchive(path, components, scratch + "/");
+    const bool released = kyBcfUninitialize() == eOk;
+    fs::remove_all(scratch);
+    return result == eOk && released;
+  });
+}
+
+// Writes one archive, measures it and removes it again.
+Bench::ArchiveRun benchOne(const std::string& folder, const std::string& label, unsigned int topics,
+                           unsigned int components, unsigned int repeat)
+{
+  std::fprintf(stderr, "bcf-bench: %s\n", label.c_str());
+  const std::string path = folder + "/archive.bcf";
+  Bench::ArchiveRun run;
+  run.label = label;
+  if (writeArchive(path, folder + "/new", topics, components))
+    run = Bench::benchArchive(label, topics ? topics : 1, path, folder + "/work", repeat);
+  fs::remove_all(folder + "/work");
+  fs::remove(path);
+  return run;
+}
+
+bool allRan(const Bench::ArchiveRun& run)
+{
+  return run.loadFloor.ok && run.load.ok && run.writeFloor.ok && run.save.ok;
+}
+
+std::string temporaryFolder()
+{
+  const char* base = std::getenv("TMPDIR");
+  std::string pattern = std::string(base && *base ? base : "/tmp") + "/bcf-bench-XXXXXX";
+  return mkdtemp(pattern.data()) ? pattern : std::string();
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+  Options options;
+  if (!parseOptions(argc, argv, options))
+  {
+    std::fputs(kUsage, stderr);
+    return 2;
+  }
+  const bool ownFolder = options.folder.empty();
+  const std::string folder = ownFolder ? temporaryFolder() : options.folder;
+  if (folder.empty() || !fs::is_directory(folder))
+  {
+    std::fprintf(stderr, "bcf-bench: no folder for the archives\n");
+    return 2;
+  }
+  // The floors read XML as the module does, white space kept.
+  TiXmlBase::SetCondenseWhiteSpace(false);
+
+  std::vector<Bench::ArchiveRun> topicRuns;
+  for (unsigned int topics : options.topicCounts)
+    topicRuns.push_back(benchOne(folder, withThousands(topics) + " topics", topics, 0, options.repeat));
+  const Bench::ArchiveRun bigViewpoint =
+      benchOne(folder, "1 viewpoint, " + withThousands(options.bigViewpointComponents) + " components", 0,
+               options.bigViewpointComponents, options.repeat);
+  if (ownFolder)
+    fs::remove_all(folder);
+
+  std::vector<Bench::ArchiveRun> all = topicRuns;
+  all.push_back(bigViewpoint);
+  Bench::printTable(all);
+  std::printf("\n");
+  Bench::printTargets(topicRuns, bigViewpoint);
+  for (const Bench::ArchiveRun& run : all)
+    if (!allRan(run))
+    {
+      std::fprintf(stderr, "bcf-bench: a phase of %s failed\n", run.label.c_str());
+      return 1;
+    }
+  return 0;
+}
