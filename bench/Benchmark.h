@@ -17,6 +17,8 @@ struct ArchiveRun
   Measurement load;       // loadProject
   Measurement writeFloor; // libzip packing the extracted tree
   Measurement save;       // saveProject to a new path
+
+  bool ran() const { return loadFloor.ok && load.ok && writeFloor.ok && save.ok; }
 };
 
 // Measures loading and saving of the archive at zipPath, each phase the

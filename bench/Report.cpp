@@ -82,8 +82,8 @@ void printRatioTarget(const char* target, const std::vector<ArchiveRun>& runs, d
   for (const ArchiveRun& run : runs)
   {
     const double v = value(run);
-    values += (values.empty() ? "" : ", ") + run.label + " " + text("%.2f", v);
-    met = met && v <= limit;
+    values += (values.empty() ? "" : ", ") + run.label + " " + (run.ran() ? text("%.2f", v) : "failed");
+    met = met && run.ran() && v <= limit;
   }
   printVerdict(target, values, met);
 }
@@ -105,7 +105,7 @@ void printLinearTarget(const std::vector<ArchiveRun>& runs)
   const double load = msPerTopic(large->load, large->topics) / msPerTopic(small->load, small->topics);
   const double save = msPerTopic(large->save, large->topics) / msPerTopic(small->save, small->topics);
   printVerdict(target, "loadProject " + text("%.2f", load) + ", saveProject " + text("%.2f", save),
-               load <= 1.2 && save <= 1.2);
+               small->ran() && large->ran() && load <= 1.2 && save <= 1.2);
 }
 } // namespace
 
@@ -123,7 +123,7 @@ void printTargets(const std::vector<ArchiveRun>& topicRuns, const ArchiveRun& bi
   printRatioTarget("saveProject within 1.25x of the write floor", topicRuns, 1.25, saveRatio);
   printLinearTarget(topicRuns);
   printRatioTarget("big viewpoint loads and saves, its load within 2x of the floor", {bigViewpoint}, 2.0,
-                   [](const ArchiveRun& run) { return run.load.ok && run.save.ok ? loadRatio(run) : 1e9; });
+                   loadRatio);
   std::vector<ArchiveRun> all = topicRuns;
   all.push_back(bigViewpoint);
   printRatioTarget("peak memory a load adds at most 3x the uncompressed XML", all, 3.0, loadGrowth);

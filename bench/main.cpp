@@ -84,16 +84,11 @@ Bench::ArchiveRun benchOne(const std::string& folder, const std::string& label, 
   const std::string path = folder + "/archive.bcf";
   Bench::ArchiveRun run;
   run.label = label;
-  if (writeArchive(path, folder + "/new", topics, components))
+  if (writeArchive(path, folder + "/new", topics, components) && fs::create_directory(folder + "/work"))
     run = Bench::benchArchive(label, topics ? topics : 1, path, folder + "/work", repeat);
   fs::remove_all(folder + "/work");
   fs::remove(path);
   return run;
-}
-
-bool allRan(const Bench::ArchiveRun& run)
-{
-  return run.loadFloor.ok && run.load.ok && run.writeFloor.ok && run.save.ok;
 }
 
 std::string temporaryFolder()
@@ -137,7 +132,7 @@ int main(int argc, char** argv)
   std::printf("\n");
   Bench::printTargets(topicRuns, bigViewpoint);
   for (const Bench::ArchiveRun& run : all)
-    if (!allRan(run))
+    if (!run.ran())
     {
       std::fprintf(stderr, "bcf-bench: a phase of %s failed\n", run.label.c_str());
       return 1;
