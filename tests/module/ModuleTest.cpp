@@ -1,5 +1,9 @@
 #include "module/BcfModule.h"
+#include "elements/BcfElement.h"
+#include "elements/BcfTopic.h"
 #include "module/BcfTimeStamp.h"
+
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -109,5 +113,82 @@ TEST(Module, ClassMembersAnswerForTheirClass)
   {
     EXPECT_EQ(eClassNotRegistered, error.code());
   }
+}
+} // namespace
+
+namespace
+{
+// Every class of the module with its parent, in the order of registration.
+const char* const kClasses[][2] = {
+    {"KyBcfElement", "KyRxObject"},
+    {"KyBcfRoot", "KyBcfElement"},
+    {"KyBcfMarkup", "KyBcfElement"},
+    {"KyBcfHeader", "KyBcfElement"},
+    {"KyBcfFile", "KyBcfElement"},
+    {"KyBcfTopic", "KyBcfElement"},
+    {"KyBcfBimSnippet", "KyBcfElement"},
+    {"KyBcfDocumentReference", "KyBcfElement"},
+    {"KyBcfComment", "KyBcfElement"},
+    {"KyBcfGUIDAttribute", "KyBcfElement"},
+    {"KyBcfViewPoint", "KyBcfElement"},
+    {"KyBcfVisualizationInfo", "KyBcfElement"},
+    {"KyBcfComponents", "KyBcfElement"},
+    {"KyBcfViewSetupHints", "KyBcfElement"},
+    {"KyBcfComponentSelection", "KyBcfElement"},
+    {"KyBcfComponent", "KyBcfElement"},
+    {"KyBcfComponentVisibility", "KyBcfElement"},
+    {"KyBcfExceptions", "KyBcfElement"},
+    {"KyBcfComponentColoring", "KyBcfElement"},
+    {"KyBcfColor", "KyBcfElement"},
+    {"KyBcfOrthogonalCamera", "KyBcfElement"},
+    {"KyBcfPoint", "KyBcfElement"},
+    {"KyBcfDirection", "KyBcfElement"},
+    {"KyBcfPerspectiveCamera", "KyBcfElement"},
+    {"KyBcfLines", "KyBcfElement"},
+    {"KyBcfLine", "KyBcfElement"},
+    {"KyBcfClippingPlanes", "KyBcfElement"},
+    {"KyBcfClippingPlane", "KyBcfElement"},
+    {"KyBcfBitmap", "KyBcfElement"},
+    {"KyBcfProjectExtension", "KyBcfElement"},
+    {"KyBcfProject", "KyBcfElement"},
+    {"KyBcfVersion", "KyBcfElement"},
+    {"KyBcfTimeStamp", "KyRxObject"},
+    {"KyBcfTopicFolder", "KyRxObject"},
+    {"KyBcfArchiveFolder", "KyRxObject"},
+    {"KyBcfArchive", "KyRxObject"},
+    {"KyBcfDataAccessor", "KyRxObject"},
+    {"KyBcfDataAccessorXml", "KyBcfDataAccessor"},
+    {"KyBcfSession", "KyRxObject"},
+};
+
+TEST(Module, RegistersAllClassesUnderTheirParentsAndRemovesThem)
+{
+  ASSERT_EQ(39u, sizeof kClasses / sizeof kClasses[0]);
+  ASSERT_EQ(eOk, kyBcfInitialize());
+  for (const auto& row : kClasses)
+  {
+    KyRxClass* cls = kyrxFindClass(row[0]);
+    ASSERT_NE(nullptr, cls) << row[0];
+    ASSERT_NE(nullptr, cls->myParent()) << row[0];
+    EXPECT_STREQ(row[1], cls->myParent()->name()) << row[0];
+    bool abstract = std::string(row[0]) == "KyBcfElement" || std::string(row[0]) == "KyBcfDataAccessor";
+    KyRxObjectPtr object = cls->create();
+    EXPECT_EQ(abstract, object.isNull()) << row[0];
+    if (!object.isNull())
+    {
+      EXPECT_EQ(cls, object->isA());
+      EXPECT_EQ(1, object->numRefs());
+    }
+  }
+  // Every element answers to the element class through its parents.
+  KySmartPtr<KyBcf::KyBcfTopic> topic = KyBcf::KyBcfTopic::createObject();
+  KyRxObject* element = topic->queryX(KyBcf::KyBcfElement::desc());
+  EXPECT_EQ(topic.get(), element);
+  element->release();
+  topic = nullptr;
+
+  EXPECT_EQ(eOk, kyBcfUninitialize());
+  for (const auto& row : kClasses)
+    EXPECT_EQ(nullptr, kyrxFindClass(row[0])) << row[0];
 }
 } // namespace
