@@ -2,6 +2,7 @@
 
 #include "platform/KyAnsiString.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -38,6 +39,8 @@ void eraseAll(std::string& text, const char* characters)
       kept.push_back(c);
   text.swap(kept);
 }
+
+int within(int value, int low, int high) { return std::min(std::max(value, low), high); }
 
 KyTimeStamp minutes(int count)
 {
@@ -95,11 +98,15 @@ KySmartPtr<KyBcfTimeStamp> KyBcfTimeStamp::createObject(const KyString& text)
   if (!stamp->m_isUtc)
     std::sscanf(zone.c_str(), "%02d%02d", &offsetHours, &offsetMinutes);
 
-  stamp->init(static_cast<unsigned short>(year), static_cast<unsigned char>(month),
-              static_cast<unsigned char>(day), static_cast<unsigned char>(hour),
-              static_cast<unsigned char>(minute), static_cast<unsigned char>(second),
+  // Fields out of their ranges (the zero date "0000-00-00" of databases,
+  // hour 99) are held to them: normalised as they stand, they could reach
+  // years that the text form cannot hold, and the stamp would not read back.
+  stamp->init(static_cast<unsigned short>(within(year, 0, 9999)), static_cast<unsigned char>(within(month, 1, 12)),
+              static_cast<unsigned char>(within(day, 1, 31)), static_cast<unsigned char>(within(hour, 0, 23)),
+              static_cast<unsigned char>(within(minute, 0, 59)), static_cast<unsigned char>(within(second, 0, 59)),
               static_cast<unsigned short>(fractionToMilliseconds(fraction)), static_cast<signed char>(sign),
-              static_cast<unsigned char>(offsetHours), static_cast<unsigned char>(offsetMinutes));
+              static_cast<unsigned char>(within(offsetHours, 0, 23)),
+              static_cast<unsigned char>(within(offsetMinutes, 0, 59)));
   return stamp;
 }
 
@@ -132,8 +139,11 @@ void KyBcfTimeStamp::init(unsigned short year, unsigned char month, unsigned cha
 
 KyString KyBcfTimeStamp::toString() const
 {
+  // The year takes four digits at least, as the reader expects: strftime's
+  // %Y would write year 526 as "526", which reads back as 5260.
   KyString text;
-  m_timeStamp.strftime("%Y-%m-%dT%H:%M:%S", text);
+  text.format("%04d-%02d-%02dT%02d:%02d:%02d", m_timeStamp.year(), m_timeStamp.month(), m_timeStamp.day(),
+              m_timeStamp.hour(), m_timeStamp.minute(), m_timeStamp.second());
   KyString part;
   if (m_timeStamp.millisecond() != 0)
     text += part.format(".%03d", m_timeStamp.millisecond());

@@ -132,11 +132,6 @@ KySmartPtr<KyBcfArchiveFolder> claimFolder(const KyString& base, bool baseMayExi
   return folder;
 }
 
-bool moveEntry(const KyString& from, const KyString& to)
-{
-  return std::rename(ZipUtils::KyStringToUtf8(from), ZipUtils::KyStringToUtf8(to)) == 0;
-}
-
 const KyBcfTopic* topicOf(const KySmartPtr<KyBcfTopicFolder>& folder)
 {
   if (folder.isNull() || folder->getMarkup().isNull())
@@ -208,12 +203,12 @@ KyResult settleTopicFolders(const KyString& workFolder, const TopicReading& read
     if (entry.second == canonical)
       continue;
     KyString aside = freeFolderName(workFolder, canonical);
-    if (!moveEntry(workFolder + entry.second, workFolder + aside))
+    if (ZipUtils::renameEntry(workFolder + entry.second, workFolder + aside) != 0)
       return eFileIoError;
     moves.emplace_back(aside, canonical);
   }
   for (const auto& move : moves)
-    if (!moveEntry(workFolder + move.first, workFolder + move.second))
+    if (ZipUtils::renameEntry(workFolder + move.first, workFolder + move.second) != 0)
       return eFileIoError;
   return eOk;
 }

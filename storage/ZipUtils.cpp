@@ -391,6 +391,11 @@ int copyFile(const KyString& sourcePath, const KyString& targetPath)
 
 int removeFile(const KyString& path) { return unlink(KyStringToUtf8(path)) == 0 ? 0 : -1; }
 
+int renameEntry(const KyString& from, const KyString& to)
+{
+  return std::rename(KyStringToUtf8(from), KyStringToUtf8(to)) == 0 ? 0 : -1;
+}
+
 bool dirExists(const KyString& path)
 {
   struct stat info;

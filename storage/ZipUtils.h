@@ -39,6 +39,8 @@ int createFile(const KyString& path, const char* data, unsigned int size);
 int copyFile(const KyString& sourcePath, const KyString& targetPath);
 // unlink: 0 or -1.
 int removeFile(const KyString& path);
+// Renames a file or folder (rename); 0 on success, -1 on failure.
+int renameEntry(const KyString& from, const KyString& to);
 
 bool dirExists(const KyString& path);
 // mkdir of one level with mode 0777; the result of mkdir.

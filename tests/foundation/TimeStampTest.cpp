@@ -44,6 +44,9 @@ TEST(TimeStamp, TextFormsReadAndWriteBack)
       // Without a zone the date stays right and the offset is 0.
       {"2017-03-01T10:15:30", "2017-03-01T10:15:30+00:00", 0, false, 0},
       {"2017-03-01", "2017-03-01T00:00:00+00:00", 0, false, 0},
+      // Years before 1000 keep their four digits, or they would read back as other years.
+      {"0526-03-02T08:00:00Z", "0526-03-02T08:00:00Z", 0, true, 0},
+      {"0001-01-01T00:00:00+00:00", "0001-01-01T00:00:00+00:00", 0, false, 0},
   };
   for (const Case& c : cases)
   {

@@ -1,0 +1,44 @@
+// Reads one kind of document through KyBcfRoot, as the data accessor does.
+// A document of that kind that validates is written back: what was written
+// must read again, validate, and write the very same bytes.
+#include "FuzzSupport.h"
+
+#include "elements/BcfMarkup.h"
+#include "elements/BcfProjectExtension.h"
+#include "elements/BcfVersion.h"
+#include "elements/BcfVisualizationInfo.h"
+
+#ifndef BCF_FUZZ_DOCUMENT
+#error "BCF_FUZZ_DOCUMENT names the element class of the document kind"
+#endif
+
+using namespace KyBcf;
+using Document = BCF_FUZZ_DOCUMENT;
+
+namespace
+{
+bool isDocument(const KySmartPtr<KyBcfElement>& element) { return !kyRxCast<Document>(element.get()).isNull(); }
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+  const std::string& scratch = BcfFuzz::scratchFolder();
+  BcfFuzz::writeFile(scratch + "input", data, size);
+  KySmartPtr<KyBcfElement> element;
+  if (BcfFuzz::readDocument(scratch + "input", element) != eOk)
+    return 0;
+  // Documents of the other kinds belong to the other targets.
+  if (!isDocument(element))
+    return -1;
+  if (!element->validate())
+    return 0;
+  if (BcfFuzz::writeDocument(scratch + "first", element) != eOk)
+    BcfFuzz::fail("a document that validates cannot be written");
+  KySmartPtr<KyBcfElement> reread;
+  if (BcfFuzz::readDocument(scratch + "first", reread) != eOk || !isDocument(reread) || !reread->validate())
+    BcfFuzz::fail("a written document does not read back");
+  if (BcfFuzz::writeDocument(scratch + "second", reread) != eOk ||
+      BcfFuzz::readFile(scratch + "first") != BcfFuzz::readFile(scratch + "second"))
+    BcfFuzz::fail("a document read back writes other bytes");
+  return 0;
+}
