@@ -92,22 +92,16 @@ Phase saveProject(const std::string& zipPath, SessionRun& run, const std::string
   return phase;
 }
 
-// The fastest of the runs, with the highest peak of them all.
-Measurement best(const Phase& phase, unsigned int repeat)
+// Keeps the fastest run, with the highest peak of them all; a failed run
+// stays failed.
+void keepBest(Measurement& best, const Measurement& run, bool first)
 {
-  Measurement fastest;
-  long highestPeak = 0;
-  for (unsigned int i = 0; i < repeat; ++i)
-  {
-    const Measurement run = measure(phase);
-    if (!run.ok)
-      return run;
-    highestPeak = std::max(highestPeak, run.peakKiB);
-    if (i == 0 || run.seconds < fastest.seconds)
-      fastest = run;
-  }
-  fastest.peakKiB = highestPeak;
-  return fastest;
+  if (!first && !best.ok)
+    return;
+  const long highestPeak = std::max(best.peakKiB, run.peakKiB);
+  if (first || !run.ok || run.seconds < best.seconds)
+    best = run;
+  best.peakKiB = highestPeak;
 }
 } // namespace
 
@@ -119,10 +113,14 @@ ArchiveRun benchArchive(const std::string& label, unsigned int topics, const std
   result.topics = topics;
   result.xmlBytes = xmlBytes(zipPath);
   SessionRun session(work + "/session/");
-  result.loadFloor = best(loadFloor(zipPath, work + "/floor"), repeat);
-  result.load = best(loadProject(zipPath, session), repeat);
-  result.writeFloor = best(writeFloor(zipPath, work + "/tree", work + "/packed.bcf"), repeat);
-  result.save = best(saveProject(zipPath, session, work + "/saved.bcf"), repeat);
+  const Phase phases[] = {loadFloor(zipPath, work + "/floor"), loadProject(zipPath, session),
+                          writeFloor(zipPath, work + "/tree", work + "/packed.bcf"),
+                          saveProject(zipPath, session, work + "/saved.bcf")};
+  Measurement* results[] = {&result.loadFloor, &result.load, &result.writeFloor, &result.save};
+  // Round by round, so that a slow spell of the machine meets every phase alike.
+  for (unsigned int round = 0; round < repeat; ++round)
+    for (size_t i = 0; i < 4; ++i)
+      keepBest(*results[i], measure(phases[i]), round == 0);
   return result;
 }
 } // namespace Bench

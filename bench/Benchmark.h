@@ -22,8 +22,8 @@ struct ArchiveRun
 };
 
 // Measures loading and saving of the archive at zipPath, each phase the
-// given number of times (the fastest run counts; the highest peak). work is
-// an empty folder for extractions and written files.
+// given number of times (the fastest run counts, and the highest peak).
+// work is an empty folder for extractions and written files.
 ArchiveRun benchArchive(const std::string& label, unsigned int topics, const std::string& zipPath,
                         const std::string& work, unsigned int repeat);
 } // namespace Bench

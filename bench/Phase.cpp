@@ -30,6 +30,8 @@ Measurement measureHere(const Phase& phase)
   Measurement result;
   if (!phase.prepare())
     return result;
+  // What earlier phases left unwritten is not this one's to write.
+  sync();
   result.startKiB = currentResidentKiB();
   const auto start = std::chrono::steady_clock::now();
   result.ok = phase.run();

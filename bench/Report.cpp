@@ -92,6 +92,14 @@ double loadRatio(const ArchiveRun& run) { return ratio(run.load, run.loadFloor);
 double saveRatio(const ArchiveRun& run) { return ratio(run.save, run.writeFloor); }
 double loadGrowth(const ArchiveRun& run) { return growthPerXml(run.load, run.xmlBytes); }
 
+// How much more a topic costs in the large run than in the small one.
+double growth(const Measurement ArchiveRun::*phase, const ArchiveRun& small, const ArchiveRun& large)
+{
+  return msPerTopic(large.*phase, large.topics) / msPerTopic(small.*phase, small.topics);
+}
+
+// The floors' own growth goes beside it: where the disk does not keep pace
+// with the larger run, the floors grow too.
 void printLinearTarget(const std::vector<ArchiveRun>& runs)
 {
   const ArchiveRun* small = withTopics(runs, 1000);
@@ -102,9 +110,13 @@ void printLinearTarget(const std::vector<ArchiveRun>& runs)
     std::printf("- %s: not measured (needs both sizes)\n", target);
     return;
   }
-  const double load = msPerTopic(large->load, large->topics) / msPerTopic(small->load, small->topics);
-  const double save = msPerTopic(large->save, large->topics) / msPerTopic(small->save, small->topics);
-  printVerdict(target, "loadProject " + text("%.2f", load) + ", saveProject " + text("%.2f", save),
+  const double load = growth(&ArchiveRun::load, *small, *large);
+  const double save = growth(&ArchiveRun::save, *small, *large);
+  printVerdict(target,
+               "loadProject " + text("%.2f", load) + " (load floor " +
+                   text("%.2f", growth(&ArchiveRun::loadFloor, *small, *large)) + "), saveProject " +
+                   text("%.2f", save) + " (write floor " + text("%.2f", growth(&ArchiveRun::writeFloor, *small, *large)) +
+                   ")",
                small->ran() && large->ran() && load <= 1.2 && save <= 1.2);
 }
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <tinyxml.h>
 
+#include <cctype>
 #include <cstring>
 
 namespace KyBcf
@@ -31,6 +32,16 @@ bool isWellFormed(const char* text)
   return true;
 }
 
+// White space alone, as TinyXML counts it; at least one character of it.
+bool isBlank(const char* text)
+{
+  if (!*text)
+    return false;
+  for (; *text; ++text)
+    if (!std::isspace(static_cast<unsigned char>(*text)))
+      return false;
+  return true;
+}
 
 // The node after node in document order, staying below top.
 TiXmlNode* nextBelow(TiXmlNode* node, const TiXmlNode* top)
@@ -70,6 +81,10 @@ void makeTextWellFormed(TiXmlNode& top)
     {
       if (!isWellFormed(text->Value()))
         text->SetValue(wellFormedText(text->Value()).c_str());
+      // TinyXML drops a text of white space alone when it reads it back,
+      // but keeps one in a CDATA section.
+      if (isBlank(text->Value()))
+        text->SetCDATA(true);
     }
     else if (TiXmlElement* element = node->ToElement())
     {

@@ -12,6 +12,7 @@ namespace KyBcf
 std::string wellFormedText(const char* text);
 
 // Applies wellFormedText to every text and attribute value below top, so
-// that whatever the elements wrote, the saved file is well-formed.
+// that whatever the elements wrote, the saved file is well-formed; a text
+// of white space alone goes into a CDATA section, so that it reads back.
 void makeTextWellFormed(TiXmlNode& top);
 } // namespace KyBcf

@@ -5,11 +5,13 @@
 #include <tinyxml.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 namespace KyBcf
@@ -26,6 +28,11 @@ bool readWhole(const char* path, std::string& text)
   FILE* file = std::fopen(path, "rb");
   if (!file)
     return false;
+  // Room for the whole file and the padding, so the text is never moved;
+  // the size is only a hint, the text ends where the file does.
+  struct stat info;
+  if (fstat(fileno(file), &info) == 0 && info.st_size > 0)
+    text.reserve(static_cast<size_t>(info.st_size) + kPadding);
   char buffer[65536];
   size_t n;
   while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
@@ -38,8 +45,10 @@ bool readWhole(const char* path, std::string& text)
 // CR LF and a lone CR become LF, as an XML processor must read them.
 void normalizeLineEnds(std::string& text)
 {
-  size_t out = 0;
-  for (size_t in = 0; in < text.size(); ++in)
+  size_t out = text.find('\r');
+  if (out == std::string::npos)
+    return;
+  for (size_t in = out; in < text.size(); ++in)
   {
     if (text[in] != '\r')
       text[out++] = text[in];
@@ -66,16 +75,40 @@ int createTemporary(const std::string& path, std::string& temporary)
   }
 }
 
-bool writeTo(int fd, const TiXmlDocument& document)
+// Whether path is a regular file that holds exactly text. Saving an
+// archive again then leaves the documents that did not change as they are,
+// which spares the disk most of the work.
+bool holdsAlready(const std::string& path, const std::string& text)
 {
-  FILE* file = fdopen(fd, "w");
-  if (!file)
-  {
-    close(fd);
+  int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0)
     return false;
+  struct stat info;
+  bool same = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && static_cast<size_t>(info.st_size) == text.size();
+  char buffer[65536];
+  for (size_t offset = 0; same && offset < text.size();)
+  {
+    const ssize_t count = read(fd, buffer, sizeof buffer);
+    same = count > 0 && static_cast<size_t>(count) <= text.size() - offset &&
+           std::memcmp(buffer, text.data() + offset, static_cast<size_t>(count)) == 0;
+    offset += count > 0 ? static_cast<size_t>(count) : 0;
   }
-  bool written = document.SaveFile(file);
-  return std::fclose(file) == 0 && written;
+  close(fd);
+  return same;
+}
+
+bool writeTo(int fd, const std::string& text)
+{
+  size_t written = 0;
+  while (written < text.size())
+  {
+    const ssize_t count = write(fd, text.data() + written, text.size() - written);
+    if (count > 0)
+      written += static_cast<size_t>(count);
+    else if (count == 0 || errno != EINTR)
+      break;
+  }
+  return close(fd) == 0 && written == text.size();
 }
 } // namespace
 
@@ -99,11 +132,18 @@ KyResult save(const TiXmlDocument& document)
   std::string path = document.Value();
   if (path.empty())
     return eFileAccessError;
+  // Printed in memory: the text is what SaveFile would print, as the two
+  // differ only for an element that mixes text with elements or holds
+  // CDATA, neither of which the library writes.
+  TiXmlPrinter printer;
+  document.Accept(&printer);
+  if (holdsAlready(path, printer.Str()))
+    return eOk;
   std::string temporary;
   int fd = createTemporary(path, temporary);
   if (fd < 0)
     return eFileAccessError;
-  if (writeTo(fd, document) && std::rename(temporary.c_str(), path.c_str()) == 0)
+  if (writeTo(fd, printer.Str()) && std::rename(temporary.c_str(), path.c_str()) == 0)
     return eOk;
   std::remove(temporary.c_str());
   return eFileAccessError;

@@ -17,7 +17,8 @@ KyResult load(TiXmlDocument& document);
 
 // Writes document to its file through a temporary file beside it, which
 // replaces the file only once it is complete: a failed save leaves no
-// partial file and keeps what was there. eFileAccessError on failure.
+// partial file and keeps what was there. A regular file that holds the
+// same text already is left as it is. eFileAccessError on failure.
 KyResult save(const TiXmlDocument& document);
 } // namespace XmlFile
 } // namespace KyBcf

@@ -3,7 +3,7 @@
 #include "platform/KyCharMapper.h"
 #include "platform/KyString.h"
 
-#include <cctype>
+#include <cstdint>
 #include <cstring>
 
 namespace KyBcf
@@ -12,30 +12,56 @@ namespace
 {
 const char kByteOrderMark[] = "\xEF\xBB\xBF";
 
-// The character classes of TinyXML's own reading: every byte from 127 up
-// counts as a letter.
-bool isNameStart(char c)
+// The character classes of TinyXML's own reading, one entry per byte:
+// every byte from 127 up counts as a letter; below it, the ASCII letters
+// and digits are what isalpha and isalnum report in every locale.
+struct NameClasses
 {
-  unsigned char byte = static_cast<unsigned char>(c);
-  return byte >= 127 || c == '_' || std::isalpha(byte);
-}
+  bool start[256] = {};
+  bool part[256] = {};
 
-bool isNameChar(char c)
-{
-  unsigned char byte = static_cast<unsigned char>(c);
-  return byte >= 127 || std::isalnum(byte) || c == '_' || c == '-' || c == '.' || c == ':';
-}
+  constexpr NameClasses()
+  {
+    for (int byte = 0; byte < 256; ++byte)
+    {
+      const bool letter = byte >= 127 || ((byte | 0x20) >= 'a' && (byte | 0x20) <= 'z');
+      start[byte] = letter || byte == '_';
+      part[byte] = letter || (byte >= '0' && byte <= '9') || byte == '_' || byte == '-' || byte == '.' || byte == ':';
+    }
+  }
+};
+
+constexpr NameClasses kNameClasses;
+
+bool isNameStart(char c) { return kNameClasses.start[static_cast<unsigned char>(c)]; }
+
+bool isNameChar(char c) { return kNameClasses.part[static_cast<unsigned char>(c)]; }
 
 // Only the spaces of XML, which TinyXML skips too: where TinyXML skips more,
 // the scan refuses rather than guesses.
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
+// Whether the eight bytes at p are all ASCII.
+bool isAsciiWord(const char* p)
+{
+  uint64_t word;
+  std::memcpy(&word, p, sizeof word);
+  return (word & 0x8080808080808080ull) == 0;
+}
+
 bool isValidUtf8(const std::string& text)
 {
+  const char* bytes = text.data();
   for (size_t i = 0; i < text.size();)
   {
-    bool ascii = static_cast<unsigned char>(text[i]) < 0x80;
-    size_t length = ascii ? 1 : KyCharMapper::sequenceLength(text.data() + i, text.size() - i);
+    // Runs of ASCII, most of any document, go eight bytes at a time.
+    if (i + 8 <= text.size() && isAsciiWord(bytes + i))
+    {
+      i += 8;
+      continue;
+    }
+    bool ascii = static_cast<unsigned char>(bytes[i]) < 0x80;
+    size_t length = ascii ? 1 : KyCharMapper::sequenceLength(bytes + i, text.size() - i);
     if (!ascii && length == 1)
       return false;
     i += length;
@@ -92,9 +118,20 @@ private:
   {
     if (!isNameStart(at(m_pos)))
       return false;
-    while (isNameChar(at(m_pos)))
-      ++m_pos;
+    skipNameChars();
     return true;
+  }
+
+  // Most of a document's bytes are names. The text holds no NUL (run()
+  // refuses it), so its terminating NUL ends every run of them.
+  void skipNameChars()
+  {
+    if (m_pos >= m_text.size())
+      return;
+    const char* p = m_text.c_str() + m_pos;
+    while (isNameChar(*p))
+      ++p;
+    m_pos = static_cast<size_t>(p - m_text.c_str());
   }
 
   // Moves just past the next end, searching from offset bytes on.
@@ -122,10 +159,13 @@ private:
   {
     if (startsWithDeclaration())
       return declaration(nullptr);
-    if (startsWith("<!--"))
-      return skipPast("-->", 4);
-    if (startsWith("<![CDATA["))
-      return skipPast("]]>", 9);
+    if (at(m_pos + 1) == '!')
+    {
+      if (startsWith("<!--"))
+        return skipPast("-->", 4);
+      if (startsWith("<![CDATA["))
+        return skipPast("]]>", 9);
+    }
     if (at(m_pos + 1) == '/' && m_depth > 0)
       return endTag();
     if (isNameStart(at(m_pos + 1)))
@@ -194,8 +234,7 @@ private:
   bool declaration(std::string* encoding)
   {
     m_pos += 5;
-    while (isNameChar(at(m_pos)))
-      ++m_pos;
+    skipNameChars();
     for (;;)
     {
       bool spaced = skipSpace();

@@ -14,7 +14,8 @@ class KyBcfTimeStamp : public KyRxObject
   KY_RX_DECLARE_MEMBERS(KyBcfTimeStamp);
 
   // Parses "2017-03-01T10:15:30.250+01:00"; never fails (what cannot be read
-  // counts as 0). A text without zone reads as offset 0.
+  // counts as 0, a field out of its range takes the nearest value in it). A
+  // text without zone reads as offset 0.
   static KySmartPtr<KyBcfTimeStamp> createObject(const KyString& text);
   // A local time, with the offset of the process's time zone at that time.
   static KySmartPtr<KyBcfTimeStamp> createObject(const KyTimeStamp& localTime);

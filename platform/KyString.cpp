@@ -176,6 +176,13 @@ int Ky_stricmp(const char* a, const char* b)
   for (;; ++a, ++b)
   {
     unsigned char ca = static_cast<unsigned char>(*a), cb = static_cast<unsigned char>(*b);
+    // Names mostly match as they are spelt.
+    if (ca == cb)
+    {
+      if (ca == 0)
+        return 0;
+      continue;
+    }
     if (ca >= 'A' && ca <= 'Z')
       ca = ca - 'A' + 'a';
     if (cb >= 'A' && cb <= 'Z')

@@ -206,6 +206,8 @@ public:
   KyResult run()
   {
     const zip_int64_t count = zip_get_num_entries(m_archive, 0);
+    if (!withinBounds(count))
+      return eFileIoError;
     for (zip_int64_t index = 0; index < count; ++index)
       if (!extract(static_cast<zip_uint64_t>(index)))
         break;
@@ -213,6 +215,24 @@ public:
   }
 
 private:
+  // Whether the declared sizes keep within kMaxEntrySize and, all together,
+  // kMaxExtractedSize. An entry whose size cannot be read fails extract().
+  bool withinBounds(zip_int64_t count) const
+  {
+    zip_uint64_t total = 0;
+    for (zip_int64_t index = 0; index < count; ++index)
+    {
+      zip_stat_t info;
+      zip_stat_init(&info);
+      if (zip_stat_index(m_archive, static_cast<zip_uint64_t>(index), 0, &info) != 0 || !(info.valid & ZIP_STAT_SIZE))
+        continue;
+      if (info.size > kMaxEntrySize || info.size > kMaxExtractedSize - total)
+        return false;
+      total += info.size;
+    }
+    return true;
+  }
+
   // False when the extraction must stop.
   bool extract(zip_uint64_t index)
   {
@@ -294,6 +314,35 @@ bool parentFolderExists(const KyString& path)
 {
   const KyString folder = getDir(path);
   return folder.isEmpty() || dirExists(folder);
+}
+
+// A new zip under "<target>.<pid>-<n>.tmp", a name of this write alone.
+zip* createTemporaryZip(const std::string& target, std::string& temporary)
+{
+  static std::atomic<unsigned int> s_counter{0};
+  for (;;)
+  {
+    temporary = target + "." + std::to_string(getpid()) + "-" + std::to_string(s_counter++) + ".tmp";
+    int error = 0;
+    zip* archive = zip_open(temporary.c_str(), ZIP_CREATE | ZIP_EXCL, &error);
+    if (archive || error != ZIP_ER_EXISTS)
+      return archive;
+  }
+}
+
+// Puts the written temporary file in the target's place, with the mode of
+// the file it replaces. Without overwrite, a target that appeared meanwhile
+// is kept. The temporary file goes either way.
+bool moveIntoPlace(const std::string& temporary, const std::string& target, bool overwrite)
+{
+  struct stat info;
+  if (overwrite && stat(target.c_str(), &info) == 0)
+    chmod(temporary.c_str(), info.st_mode & 07777);
+  const bool moved = overwrite ? std::rename(temporary.c_str(), target.c_str()) == 0
+                               : link(temporary.c_str(), target.c_str()) == 0;
+  if (!overwrite || !moved)
+    unlink(temporary.c_str());
+  return moved;
 }
 } // namespace
 
@@ -491,18 +540,29 @@ KyResult zipFolder(const KyString& baseFolder, const KyString& relativeFolder, z
 
 KyResult zipToFile(const KyString& zipPath, const KyString& folder, bool overwrite)
 {
-  if (!parentFolderExists(zipPath))
+  const std::string target = KyStringToUtf8(zipPath).c_str();
+  struct stat info;
+  const bool exists = stat(target.c_str(), &info) == 0;
+  if (!parentFolderExists(zipPath) || (exists && (!overwrite || S_ISDIR(info.st_mode))))
     return eDirectoryError;
-  // libzip writes a temporary file beside the target and renames it into
-  // place on close, so an earlier file stays as it was until then.
-  ZipPtr archive(zip_open(KyStringToUtf8(zipPath), ZIP_CREATE | (overwrite ? ZIP_TRUNCATE : ZIP_EXCL), nullptr));
+  // The zip is written whole under a name of its own beside the target and
+  // takes the target's place only then: a failed save, or a process killed
+  // while saving, leaves an earlier file as it was. What a killed save
+  // leaves is named "<target>.<pid>-<n>.tmp" (libzip's own temporary file
+  // adds ".XXXXXX" to that), so that users know it for what it is.
+  std::string temporary;
+  ZipPtr archive(createTemporaryZip(target, temporary));
   if (!archive)
     return eDirectoryError;
   if (KyResult result = zipFolder(formatDir(folder), KyString(), archive.get()))
     return result;
+  const bool empty = zip_get_num_entries(archive.get(), 0) == 0;
   if (zip_close(archive.get()) != 0)
     return eFileWriteError;
   archive.release();
-  return eOk;
+  // libzip writes no file for an archive without entries.
+  if (empty)
+    return overwrite && exists && unlink(target.c_str()) != 0 ? eFileWriteError : eOk;
+  return moveIntoPlace(temporary, target, overwrite) ? eOk : eFileWriteError;
 }
 } // namespace ZipUtils

@@ -5,6 +5,8 @@
 #include "platform/KyResult.h"
 #include "platform/KyString.h"
 
+#include <cstdint>
+
 struct zip;
 
 // Every contact of the library with the file system and with zip files.
@@ -63,15 +65,27 @@ unsigned int getProcessId();
 // of the process, also from different threads.
 KyString getUniqueDirName();
 
+// Bounds on one extraction, on the sizes that the entries declare (no entry
+// is written beyond its declared size). Real archives stay far below them:
+// the largest documents are viewpoints that list every component, some 200
+// bytes each (64 MB for 300,000 components); snapshots take a few MB; an
+// archive of 10,000 full topics some 620 MB. A "zip bomb" passes them:
+// 1 GiB of zeros deflates to about 1 MB.
+const uint64_t kMaxEntrySize = uint64_t(256) << 20;     // 256 MiB
+const uint64_t kMaxExtractedSize = uint64_t(4) << 30;   // 4 GiB
+
 // Extracts the zip file at zipPath into targetFolder (ending with "/"),
 // emptying that first when clearFirst is set. Entry names never reach
-// outside the target folder. eOk, eDirectoryError, eFileAccessError or eFileIoError.
+// outside the target folder. An archive that passes a bound above is
+// refused with eFileIoError before anything is written.
+// eOk, eDirectoryError, eFileAccessError or eFileIoError.
 KyResult unzipFile(const KyString& zipPath, const KyString& targetFolder, bool clearFirst);
 // Adds the file at filePath to archive under entryName; libzip reads it at zip_close.
 KyResult addFile(const KyString& entryName, const KyString& filePath, zip* archive);
 // Adds every file under baseFolder + relativeFolder to archive, named relative to baseFolder.
 KyResult zipFolder(const KyString& baseFolder, const KyString& relativeFolder, zip* archive);
 // Packs folder into a new zip file at zipPath. An existing file there is
-// replaced only with overwrite set, and only once the new one is complete.
+// replaced only with overwrite set, and only once the new one is complete:
+// the zip is written as "<zipPath>.<pid>-<n>.tmp" first.
 KyResult zipToFile(const KyString& zipPath, const KyString& folder, bool overwrite);
 } // namespace ZipUtils

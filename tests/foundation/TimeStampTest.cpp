@@ -62,8 +62,19 @@ TEST(TimeStamp, TextFormsReadAndWriteBack)
 TEST(TimeStamp, MalformedTextNeverFails)
 {
   for (const char* text : {"", "Z", "+", "-", "T", "garbage", "9999999999999999999", "2017-13-45T99:99:99+99:99",
-                           "....", "2017-03-01T10:15:30+", "\xFF"})
-    EXPECT_FALSE(parse(text).isNull()) << text;
+                           "....", "2017-03-01T10:15:30+", "\xFF", "0000-00-00T00:00:00", "9999-99-99T99:99:99"})
+  {
+    KySmartPtr<KyBcfTimeStamp> stamp = parse(text);
+    ASSERT_FALSE(stamp.isNull()) << text;
+    // Whatever was read writes a text that reads back to it.
+    EXPECT_STREQ(stamp->toString(), parse(stamp->toString())->toString()) << text;
+  }
+}
+
+TEST(TimeStamp, FieldsOutOfRangeTakeTheNearestValue)
+{
+  EXPECT_STREQ("0000-01-01T00:00:00+00:00", parse("0000-00-00T00:00:00")->toString());
+  EXPECT_STREQ("2017-12-31T23:59:59+23:59", parse("2017-13-45T99:99:99+99:99")->toString());
 }
 
 TEST(TimeStamp, ComparesTheMomentAcrossOffsets)
