@@ -25,13 +25,13 @@ struct Options
   std::vector<unsigned int> topicCounts{100, 1000, 10000};
   unsigned int bigViewpointComponents = 300000;
   unsigned int repeat = 3;
-  std::string folder; // where archives and extractions go; a new temporary one when empty
+  std::string folder; // where the folder for archives and extractions goes; the system's when empty
 };
 
 const char kUsage[] = "usage: bcf-bench [--quick] [--repeat N] [--dir FOLDER]\n"
                       "  --quick       100 topics and a viewpoint of 10,000 components, each phase once\n"
                       "  --repeat N    run each phase N times and keep the fastest (default 3)\n"
-                      "  --dir FOLDER  an existing folder for the archives and extractions\n";
+                      "  --dir FOLDER  where to put the archives and extractions (default $TMPDIR or /tmp)\n";
 
 bool parseOptions(int argc, char** argv, Options& options)
 {
@@ -91,10 +91,16 @@ Bench::ArchiveRun benchOne(const std::string& folder, const std::string& label, 
   return run;
 }
 
-std::string temporaryFolder()
+// A new folder of the benchmark's own in base, or else in the system's
+// temporary folder; empty when none can be made.
+std::string temporaryFolder(std::string base)
 {
-  const char* base = std::getenv("TMPDIR");
-  std::string pattern = std::string(base && *base ? base : "/tmp") + "/bcf-bench-XXXXXX";
+  if (base.empty())
+  {
+    const char* system = std::getenv("TMPDIR");
+    base = system && *system ? system : "/tmp";
+  }
+  std::string pattern = base + "/bcf-bench-XXXXXX";
   return mkdtemp(pattern.data()) ? pattern : std::string();
 }
 } // namespace
@@ -107,11 +113,10 @@ int main(int argc, char** argv)
     std::fputs(kUsage, stderr);
     return 2;
   }
-  const bool ownFolder = options.folder.empty();
-  const std::string folder = ownFolder ? temporaryFolder() : options.folder;
-  if (folder.empty() || !fs::is_directory(folder))
+  const std::string folder = temporaryFolder(options.folder);
+  if (folder.empty())
   {
-    std::fprintf(stderr, "bcf-bench: no folder for the archives\n");
+    std::fprintf(stderr, "bcf-bench: cannot make a folder for the archives\n");
     return 2;
   }
   // The floors read XML as the module does, white space kept.
@@ -123,8 +128,7 @@ int main(int argc, char** argv)
   const Bench::ArchiveRun bigViewpoint =
       benchOne(folder, "1 viewpoint, " + withThousands(options.bigViewpointComponents) + " components", 0,
                options.bigViewpointComponents, options.repeat);
-  if (ownFolder)
-    fs::remove_all(folder);
+  fs::remove_all(folder);
 
   std::vector<Bench::ArchiveRun> all = topicRuns;
   all.push_back(bigViewpoint);
