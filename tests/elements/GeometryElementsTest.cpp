@@ -5,7 +5,7 @@
 #include "elements/BcfLines.h"
 #include "elements/BcfOrthogonalCamera.h"
 #include "elements/BcfPerspectiveCamera.h"
-#include "tests/support/TestSupport.h"
+#include "support/TestSupport.h"
 
 using namespace KyBcf;
 using namespace BcfTest;

@@ -1,7 +1,7 @@
 #include "MarkupFixtures.h"
 
 #include "elements/BcfMarkup.h"
-#include "tests/support/TestSupport.h"
+#include "support/TestSupport.h"
 
 #include <sstream>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "elements/BcfRoot.h"
-#include "tests/support/TestSupport.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml.h>

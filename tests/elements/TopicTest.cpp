@@ -35,7 +35,7 @@ TEST(Topic, CompleteTopicIsWrittenBackAsRead)
       "<DocumentReference Guid=\"" +
       kGuidB +
       "\" isExternal=\"false\"><ReferencedDocument>../doc.pdf</ReferencedDocument>"
-      "<Description>Spec sheet</Description></DocumentReference>"
+      "<Description>Data sheet</Description></DocumentReference>"
       "<DocumentReference "
       "isExternal=\"true\"><ReferencedDocument>https://example.com/d</ReferencedDocument></DocumentReference>"
       "<RelatedTopic Guid=\"" +

@@ -1,7 +1,7 @@
 #include "XmlSnippet.h"
 
 #include "elements/BcfVisualizationInfo.h"
-#include "tests/support/TestSupport.h"
+#include "support/TestSupport.h"
 
 using namespace KyBcf;
 using namespace BcfTest;

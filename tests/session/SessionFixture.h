@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/support/TestSupport.h"
+#include "support/TestSupport.h"
 #include "session/BcfSession.h"
 #include "storage/BcfArchiveFolder.h"
 #include "storage/BcfDataAccessorXml.h"

@@ -2,7 +2,7 @@
 // threads build, load, edit and save archives of their own at the same
 // time, and each must find exactly its own work. scripts/thread-test runs
 // this under ThreadSanitizer.
-#include "tests/support/TestSupport.h"
+#include "support/TestSupport.h"
 
 #include "session/BcfSession.h"
 #include "storage/BcfDataAccessorXml.h"

@@ -5,7 +5,7 @@
 #include "storage/BcfArchive.h"
 #include "storage/BcfArchiveFolder.h"
 #include "storage/BcfTopicFolder.h"
-#include "tests/support/TestSupport.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "StorageFixtures.h"
 
-#include "tests/support/TestSupport.h"
+#include "support/TestSupport.h"
 
 #include <tinyxml.h>
 #include <zip.h>

@@ -5,7 +5,7 @@
 #include "platform/KyGUID.h"
 #include "platform/KyProgressMeter.h"
 #include "storage/BcfDataAccessorXml.h"
-#include "tests/support/TestSupport.h"
+#include "support/TestSupport.h"
 
 #include <map>
 #include <string>

@@ -1,6 +1,6 @@
 #include "module/BcfUtils.h"
 #include "storage/ZipUtils.h"
-#include "tests/support/TestSupport.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 #include <zip.h>
