@@ -126,6 +126,12 @@ private:
     if (pResult)
       *pResult = code;
   }
+  // Reports the code and tells whether it is a success.
+  static bool succeeded(KyResult* pResult, KyResult code)
+  {
+    report(pResult, code);
+    return code == eOk;
+  }
   static KyGUID newGuid();
   KyBcfArchive* findArchive(const KyString& key) const;
   KyBcfDataAccessor* chooseAccessor(const KySmartPtr<KyBcfDataAccessor>& accessor) const;

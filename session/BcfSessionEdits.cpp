@@ -57,9 +57,7 @@ void KyBcfSession::addComment(const KyString& key, const KyGUID& topicGuid, cons
 {
   KyBcfTopicFolder* folder = nullptr;
   KyBcfMarkup* markup = nullptr;
-  KyResult result = findMarkup(key, topicGuid, folder, markup);
-  report(pResult, result);
-  if (result != eOk)
+  if (!succeeded(pResult, findMarkup(key, topicGuid, folder, markup)))
     return;
   KySmartPtr<KyBcfComment> comment = KyBcfComment::createObject();
   comment->setDate(Utils::getCurrentTime());
@@ -74,9 +72,7 @@ void KyBcfSession::editComment(const KyString& key, const KyGUID& topicGuid, con
 {
   KyBcfTopicFolder* folder = nullptr;
   KyBcfMarkup* markup = nullptr;
-  KyResult result = findMarkup(key, topicGuid, folder, markup);
-  report(pResult, result);
-  if (result != eOk)
+  if (!succeeded(pResult, findMarkup(key, topicGuid, folder, markup)))
     return;
   int position = lastWithGuid(markup->getComment(), commentGuid);
   if (position < 0)
@@ -92,9 +88,7 @@ void KyBcfSession::deleteComment(const KyString& key, const KyGUID& topicGuid, c
 {
   KyBcfTopicFolder* folder = nullptr;
   KyBcfMarkup* markup = nullptr;
-  KyResult result = findMarkup(key, topicGuid, folder, markup);
-  report(pResult, result);
-  if (result != eOk)
+  if (!succeeded(pResult, findMarkup(key, topicGuid, folder, markup)))
     return;
   int position = firstWithGuid(markup->getComment(), commentGuid);
   if (position < 0)
@@ -107,9 +101,7 @@ void KyBcfSession::deleteViewpoint(const KyString& key, const KyGUID& topicGuid,
 {
   KyBcfTopicFolder* folder = nullptr;
   KyBcfMarkup* markup = nullptr;
-  KyResult result = findMarkup(key, topicGuid, folder, markup);
-  report(pResult, result);
-  if (result != eOk)
+  if (!succeeded(pResult, findMarkup(key, topicGuid, folder, markup)))
     return;
   KyArray<KySmartPtr<KyBcfViewPoint>>& entries = markup->getViewpoints();
   KyArray<KySmartPtr<KyBcfVisualizationInfo>>& infos = folder->getVisualizationInfo();
