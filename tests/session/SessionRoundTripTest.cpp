@@ -24,18 +24,9 @@ const unsigned int kSnapshotSize = sizeof kSnapshot - 1;
 std::map<std::string, std::string> zipEntries(const std::string& path)
 {
   std::map<std::string, std::string> entries;
-  zip* archive = zip_open(path.c_str(), ZIP_RDONLY, nullptr);
-  if (!archive)
-    return entries;
-  for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i)
+  for (const auto& entry : BcfTest::readZip(path))
   {
-    zip_stat_t stat;
-    zip_stat_index(archive, i, 0, &stat);
-    std::string content(stat.size, '\0');
-    zip_file_t* file = zip_fopen_index(archive, i, 0);
-    zip_fread(file, &content[0], stat.size);
-    zip_fclose(file);
-    std::string name = stat.name;
+    std::string name = entry.first;
     size_t slash = name.find('/');
     if (slash != std::string::npos)
     {
@@ -43,9 +34,8 @@ std::map<std::string, std::string> zipEntries(const std::string& path)
       if (folder != KyGUID::kNull)
         name = folder.toString(1).utf8() + name.substr(slash);
     }
-    entries[name] = content;
+    entries[name] = entry.second;
   }
-  zip_close(archive);
   return entries;
 }
 

@@ -26,8 +26,7 @@ const char kViewC[] = "c56a4180-65aa-42ec-a945-5fd21dec0538";
 
 // A zip file holding the entries in this order, their names written verbatim.
 void writeZip(const std::string& path, const Entries& entries);
-// The entries of a zip file by name; empty when it cannot be read.
-std::map<std::string, std::string> readZip(const std::string& path);
+using BcfTest::readZip;
 // The entry names in the order the zip file holds them.
 std::vector<std::string> zipEntryNames(const std::string& path);
 

@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include <zip.h>
+
 #include <dirent.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -72,6 +74,27 @@ std::vector<std::string> sampleArchives()
   }
   std::sort(archives.begin(), archives.end());
   return archives;
+}
+
+std::map<std::string, std::string> readZip(const std::string& path)
+{
+  std::map<std::string, std::string> entries;
+  zip* archive = zip_open(path.c_str(), ZIP_RDONLY, nullptr);
+  if (!archive)
+    return entries;
+  for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i)
+  {
+    zip_stat_t stat;
+    zip_stat_index(archive, i, 0, &stat);
+    std::string content(stat.size, '\0');
+    zip_file_t* file = zip_fopen_index(archive, i, 0);
+    if (file && zip_fread(file, &content[0], stat.size) == static_cast<zip_int64_t>(stat.size))
+      entries[stat.name] = content;
+    if (file)
+      zip_fclose(file);
+  }
+  zip_discard(archive);
+  return entries;
 }
 
 int runCommand(const std::string& command, std::string* output)

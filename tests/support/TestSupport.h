@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ bool fileExists(const std::string& path);
 std::string sharedDir();
 // Paths of the sample archives (*.bcf), sorted; empty when absent.
 std::vector<std::string> sampleArchives();
+// The entries of a zip file by name; empty when it cannot be read.
+std::map<std::string, std::string> readZip(const std::string& path);
 // Runs a shell command and returns its exit status and standard output.
 int runCommand(const std::string& command, std::string* output = nullptr);
 } // namespace BcfTest
