@@ -203,13 +203,8 @@ private:
   {
     if (!skipName())
       return false;
-    skipSpace();
-    if (at(m_pos) != '=')
-      return false;
-    ++m_pos;
-    skipSpace();
-    char quote = at(m_pos);
-    if (quote != '"' && quote != '\'')
+    char quote = openingQuote();
+    if (!quote)
       return false;
     size_t end = m_text.find(quote, m_pos + 1);
     if (end == std::string::npos)
@@ -247,13 +242,8 @@ private:
       if (!spaced || !skipName())
         return false;
       std::string name = m_text.substr(nameStart, m_pos - nameStart);
-      skipSpace();
-      if (at(m_pos) != '=')
-        return false;
-      ++m_pos;
-      skipSpace();
-      char quote = at(m_pos);
-      if (quote != '"' && quote != '\'')
+      char quote = openingQuote();
+      if (!quote)
         return false;
       size_t valueStart = ++m_pos;
       while (isPlainValueChar(at(m_pos)))
@@ -264,6 +254,19 @@ private:
         *encoding = m_text.substr(valueStart, m_pos - valueStart);
       ++m_pos;
     }
+  }
+
+  // After a name: the " = " and the quote that opens the value, which it
+  // returns, staying on it; 0 when they are not there.
+  char openingQuote()
+  {
+    skipSpace();
+    if (at(m_pos) != '=')
+      return 0;
+    ++m_pos;
+    skipSpace();
+    char quote = at(m_pos);
+    return quote == '"' || quote == '\'' ? quote : 0;
   }
 
   static bool isPlainValueChar(char c)
