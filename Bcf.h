@@ -3,9 +3,8 @@
 // The whole public interface of the BCF SDK.
 #include "platform/KyKernel.h"
 
-#include "module/BcfModule.h"
-#include "module/BcfTimeStamp.h"
-#include "module/BcfUtils.h"
+#include "core/BcfTimeStamp.h"
+#include "core/BcfUtils.h"
 
 #include "storage/ZipUtils.h"
 #include "storage/BcfTopicFolder.h"
@@ -48,3 +47,5 @@
 #include "elements/BcfVersion.h"
 
 #include "session/BcfSession.h"
+
+#include "module/BcfModule.h"

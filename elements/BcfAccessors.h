@@ -1,6 +1,6 @@
 #pragma once
 
-#include "module/BcfUtils.h"
+#include "core/BcfUtils.h"
 
 // The accessors of one field, so that a class lists its fields once: a const
 // and a non-const getter (a reference to the stored field), a setter (smart

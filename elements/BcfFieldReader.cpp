@@ -1,6 +1,6 @@
 #include "BcfFieldReader.h"
 
-#include "module/BcfUtils.h"
+#include "core/BcfUtils.h"
 
 #include <cstdlib>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "module/BcfTimeStamp.h"
+#include "core/BcfTimeStamp.h"
 #include "platform/KyArray.h"
 #include "platform/KyGUID.h"
 #include "platform/KyResult.h"

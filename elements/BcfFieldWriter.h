@@ -1,7 +1,7 @@
 #pragma once
 
-#include "module/BcfTimeStamp.h"
-#include "module/BcfUtils.h"
+#include "core/BcfTimeStamp.h"
+#include "core/BcfUtils.h"
 #include "platform/KyArray.h"
 #include "platform/KyGUID.h"
 #include "platform/KyResult.h"

@@ -4,8 +4,8 @@
 #include "BcfElement.h"
 #include "BcfFileAttributesGroup.h"
 
-#include "module/BcfTimeStamp.h"
-#include "module/BcfUtils.h"
+#include "core/BcfTimeStamp.h"
+#include "core/BcfUtils.h"
 #include "platform/KyString.h"
 
 namespace KyBcf

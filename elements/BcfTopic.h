@@ -6,8 +6,8 @@
 #include "BcfElement.h"
 #include "BcfGUIDAttribute.h"
 
-#include "module/BcfTimeStamp.h"
-#include "module/BcfUtils.h"
+#include "core/BcfTimeStamp.h"
+#include "core/BcfUtils.h"
 #include "platform/KyArray.h"
 #include "platform/KyGUID.h"
 #include "platform/KyString.h"

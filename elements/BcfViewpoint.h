@@ -3,7 +3,7 @@
 #include "BcfAccessors.h"
 #include "BcfElement.h"
 
-#include "module/BcfUtils.h"
+#include "core/BcfUtils.h"
 #include "platform/KyGUID.h"
 #include "platform/KyString.h"
 

@@ -2,7 +2,7 @@
 // writes a text that reads back to the same moment and writes itself again.
 #include "FuzzSupport.h"
 
-#include "module/BcfTimeStamp.h"
+#include "core/BcfTimeStamp.h"
 
 using namespace KyBcf;
 

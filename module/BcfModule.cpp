@@ -1,6 +1,6 @@
 #include "BcfModule.h"
 
-#include "BcfTimeStamp.h"
+#include "core/BcfTimeStamp.h"
 #include "elements/BcfBimSnippet.h"
 #include "elements/BcfBitmap.h"
 #include "elements/BcfClippingPlane.h"

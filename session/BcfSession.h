@@ -13,7 +13,7 @@
 #include "elements/BcfVersion.h"
 #include "elements/BcfViewSetupHints.h"
 #include "elements/BcfVisualizationInfo.h"
-#include "module/BcfTimeStamp.h"
+#include "core/BcfTimeStamp.h"
 #include "platform/KyArray.h"
 #include "platform/KyGUID.h"
 #include "platform/KyProgressMeter.h"

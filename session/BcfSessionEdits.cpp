@@ -2,7 +2,7 @@
 
 #include "elements/BcfComment.h"
 #include "elements/BcfViewpoint.h"
-#include "module/BcfUtils.h"
+#include "core/BcfUtils.h"
 #include "storage/ZipUtils.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #include "BcfSession.h"
 
 #include "elements/BcfExceptions.h"
-#include "module/BcfUtils.h"
+#include "core/BcfUtils.h"
 #include "platform/KySystemServices.h"
 
 namespace KyBcf

@@ -1,6 +1,6 @@
 #include "BcfSession.h"
 
-#include "module/BcfUtils.h"
+#include "core/BcfUtils.h"
 #include "storage/BcfArchiveFolder.h"
 #include "storage/ZipUtils.h"
 

@@ -1,6 +1,6 @@
 #include "BcfArchiveFolder.h"
 
-#include "module/BcfUtils.h"
+#include "core/BcfUtils.h"
 #include "storage/ZipUtils.h"
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 #include "elements/BcfVersion.h"
 #include "elements/BcfViewpoint.h"
 #include "elements/BcfVisualizationInfo.h"
-#include "module/BcfUtils.h"
+#include "core/BcfUtils.h"
 #include "platform/KyProgressMeter.h"
 #include "storage/BcfArchive.h"
 #include "storage/BcfArchiveFolder.h"

@@ -1,5 +1,7 @@
 #include "ZipUtils.h"
 
+#include "core/BcfUtils.h"
+
 #include "platform/KyTimeStamp.h"
 
 #include <zip.h>
@@ -566,3 +568,10 @@ KyResult zipToFile(const KyString& zipPath, const KyString& folder, bool overwri
   return moveIntoPlace(temporary, target, overwrite) ? eOk : eFileWriteError;
 }
 } // namespace ZipUtils
+
+namespace KyBcf
+{
+KyString Utils::formatDir(const KyString& path) { return ZipUtils::formatDir(path); }
+
+int Utils::createDir(const KyString& path) { return ZipUtils::createDir(path); }
+} // namespace KyBcf

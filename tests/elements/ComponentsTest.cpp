@@ -1,7 +1,7 @@
 #include "XmlSnippet.h"
 
 #include "elements/BcfComponents.h"
-#include "module/BcfUtils.h"
+#include "core/BcfUtils.h"
 
 using namespace KyBcf;
 using namespace BcfTest;

@@ -2,7 +2,7 @@
 
 #include "elements/BcfDirection.h"
 #include "elements/BcfPoint.h"
-#include "module/BcfUtils.h"
+#include "core/BcfUtils.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 
 #include "elements/BcfProjectExtension.h"
 #include "elements/BcfVersion.h"
-#include "module/BcfUtils.h"
+#include "core/BcfUtils.h"
 
 using namespace KyBcf;
 using namespace BcfTest;

@@ -1,7 +1,7 @@
 #include "module/BcfModule.h"
 #include "elements/BcfElement.h"
 #include "elements/BcfTopic.h"
-#include "module/BcfTimeStamp.h"
+#include "core/BcfTimeStamp.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "module/BcfUtils.h"
+#include "core/BcfUtils.h"
 #include "storage/ZipUtils.h"
 #include "support/TestSupport.h"
 

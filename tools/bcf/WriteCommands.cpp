@@ -9,7 +9,7 @@
 #include "elements/BcfTopic.h"
 #include "elements/BcfViewpoint.h"
 #include "elements/BcfVisualizationInfo.h"
-#include "module/BcfUtils.h"
+#include "core/BcfUtils.h"
 #include "storage/BcfArchive.h"
 #include "storage/BcfTopicFolder.h"
 

@@ -78,13 +78,14 @@ KyString numberToString(double value);
 
 // Appends <name>text</name> to parent.
 KyResult createTextChild(TiXmlElement* parent, const char* name, const char* text);
-// Appends <name/> to parent and lets element fill it.
+// Appends <name/> to parent and lets element fill it (defined with the
+// element base, which it calls).
 KyResult createConstructedChild(TiXmlElement* parent, const char* name, const KyBcfElement* element);
 
 // The current local time with its offset from universal time.
 KySmartPtr<KyBcfTimeStamp> getCurrentTime();
 
-// ZipUtils::formatDir and ZipUtils::createDir.
+// ZipUtils::formatDir and ZipUtils::createDir (defined with them).
 KyString formatDir(const KyString& path);
 int createDir(const KyString& path);
 } // namespace Utils

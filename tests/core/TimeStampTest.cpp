@@ -1,5 +1,5 @@
-#include "module/BcfTimeStamp.h"
-#include "module/BcfUtils.h"
+#include "core/BcfTimeStamp.h"
+#include "core/BcfUtils.h"
 
 #include <gtest/gtest.h>
 

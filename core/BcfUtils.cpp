@@ -1,9 +1,7 @@
 #include "BcfUtils.h"
 
 #include "BcfTimeStamp.h"
-#include "elements/BcfElement.h"
 #include "platform/KyTimeStamp.h"
-#include "storage/ZipUtils.h"
 
 #include <tinyxml.h>
 
@@ -61,21 +59,9 @@ KyResult createTextChild(TiXmlElement* parent, const char* name, const char* tex
   return child->LinkEndChild(new TiXmlText(text)) ? eOk : eXmlError;
 }
 
-KyResult createConstructedChild(TiXmlElement* parent, const char* name, const KyBcfElement* element)
-{
-  TiXmlNode* child = parent->LinkEndChild(new TiXmlElement(name));
-  if (!child)
-    return eXmlError;
-  return element->outFields(child->ToElement());
-}
-
 KySmartPtr<KyBcfTimeStamp> getCurrentTime()
 {
   return KyBcfTimeStamp::createObject(KyTimeStamp(KyTimeStamp::kInitLocalTime));
 }
-
-KyString formatDir(const KyString& path) { return ZipUtils::formatDir(path); }
-
-int createDir(const KyString& path) { return ZipUtils::createDir(path); }
 } // namespace Utils
 } // namespace KyBcf

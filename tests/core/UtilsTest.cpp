@@ -1,5 +1,5 @@
 #include "elements/BcfElement.h"
-#include "module/BcfUtils.h"
+#include "core/BcfUtils.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
