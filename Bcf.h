@@ -14,6 +14,8 @@
 #include "storage/BcfDataAccessorXml.h"
 
 #include "elements/BcfElement.h"
+#include "elements/BcfFinding.h"
+#include "elements/BcfReading.h"
 #include "elements/BcfRoot.h"
 #include "elements/BcfMarkup.h"
 #include "elements/BcfHeader.h"

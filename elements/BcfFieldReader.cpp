@@ -1,8 +1,11 @@
 #include "BcfFieldReader.h"
 
+#include "BcfReading.h"
 #include "core/BcfUtils.h"
 
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
 namespace KyBcf
 {
@@ -59,5 +62,21 @@ void FieldReader::textList(const char* name, KyArray<KyString>& field)
 {
   if (take(name))
     field.push_back(KyString(m_text, CP_SYSTEM));
+}
+
+void reportUnknownElement(const char* name)
+{
+  KyString message;
+  message.format("unknown element '%s' is left out", name);
+  KyBcfReading::report(KyBcfFinding::eLeftOut, message);
+}
+
+void reportUnknownAttribute(const char* name)
+{
+  if (std::strncmp(name, "xmlns", 5) == 0 || std::strncmp(name, "xsi:", 4) == 0)
+    return;
+  KyString message;
+  message.format("unknown attribute '%s' is left out", name);
+  KyBcfReading::report(KyBcfFinding::eLeftOut, message, (std::string("@") + name).c_str());
 }
 } // namespace KyBcf

@@ -60,6 +60,7 @@ public:
 
   // Claims the name for a field of a kind of its own; true when it matched.
   bool take(const char* name);
+  bool taken() const { return m_taken; }
   TiXmlElement* childElement() const { return m_child; }
   const char* valueText() const { return m_text; }
   KyResult result() const { return m_result; }
@@ -71,6 +72,11 @@ private:
   bool m_taken = false;
   KyResult m_result = eOk;
 };
+
+// What the model has no field for is left out, as a finding of the reading.
+void reportUnknownElement(const char* name);
+// Namespace declarations and schema hints are not content and pass quietly.
+void reportUnknownAttribute(const char* name);
 
 // Offers each child element of element, in document order, to fields(reader);
 // stops at the first failing nested read. Null element: eNullPtr.

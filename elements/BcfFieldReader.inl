@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BcfReading.h"
+
 #include <tinyxml.h>
 
 namespace KyBcf
@@ -11,11 +13,14 @@ KyResult readChildren(TiXmlElement* element, Fields&& fields)
     return eNullPtr;
   for (TiXmlElement* child = element->FirstChildElement(); child; child = child->NextSiblingElement())
   {
+    KyBcfReading::Element open(child->Value());
     const char* text = child->GetText();
     FieldReader reader(child->Value(), text ? text : "", child);
     fields(reader);
     if (reader.result() != eOk)
       return reader.result();
+    if (!reader.taken())
+      reportUnknownElement(child->Value());
   }
   return eOk;
 }
@@ -29,6 +34,8 @@ KyResult readAttributes(TiXmlElement* element, Fields&& fields)
   {
     FieldReader reader(attribute->Name(), attribute->Value(), nullptr);
     fields(reader);
+    if (!reader.taken())
+      reportUnknownAttribute(attribute->Name());
   }
   return eOk;
 }

@@ -2,6 +2,7 @@
 
 #include "BcfFieldReader.h"
 #include "BcfMarkup.h"
+#include "BcfReading.h"
 #include "BcfProjectExtension.h"
 #include "BcfVersion.h"
 #include "BcfVisualizationInfo.h"
@@ -76,6 +77,7 @@ KyResult KyBcfRoot::inFields(TiXmlElement* element)
     {
       if (!f.take(kind.rootName))
         continue;
+      KyBcfReading::Element open(top->Value());
       m_root = kind.create();
       result = m_root->inFields(top);
       if (result != eOk)

@@ -128,6 +128,18 @@ bool KyBcfSession::validateArchive(const KyString& key, KyResult* pResult) const
   return archive->validate();
 }
 
+KyBcfFindings KyBcfSession::getFindings(const KyString& key, KyResult* pResult) const
+{
+  report(pResult, eOk);
+  const KyBcfArchive* archive = findArchive(key);
+  if (!archive)
+  {
+    report(pResult, eKeyNotFound);
+    return KyBcfFindings();
+  }
+  return archive->getFindings();
+}
+
 KySmartPtr<KyBcfArchive> KyBcfSession::removeArchive(const KyString& key, KyResult* pResult)
 {
   report(pResult, eOk);

@@ -63,6 +63,8 @@ class KyBcfSession : public KyRxObject
   void saveProject(const KyString& key, const KyString& path, KySmartPtr<KyBcfDataAccessor> accessor = nullptr,
                    KyResult* pResult = nullptr);
   bool validateArchive(const KyString& key, KyResult* pResult = nullptr) const;
+  // What reading the archive mapped, filled in or left out.
+  KyBcfFindings getFindings(const KyString& key, KyResult* pResult = nullptr) const;
   KySmartPtr<KyBcfArchive> removeArchive(const KyString& key, KyResult* pResult = nullptr);
 
   // Topic folders.

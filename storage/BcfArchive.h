@@ -4,6 +4,7 @@
 #include "BcfArchiveFolder.h"
 #include "BcfTopicFolder.h"
 
+#include "elements/BcfFinding.h"
 #include "elements/BcfProjectExtension.h"
 #include "elements/BcfVersion.h"
 #include "platform/KyGUID.h"
@@ -47,6 +48,9 @@ class KyBcfArchive : public KyRxObject
 
   KY_BCF_FIELD(KySmartPtr<KyBcfArchiveFolder>, RootDir, m_rootDir)
 
+  // What reading mapped, filled in or left out, in reading order.
+  KY_BCF_FIELD(KyBcfFindings, Findings, m_findings)
+
   // Drawn fresh for every archive object; stored in no file.
   KY_BCF_READ_ONLY_FIELD(KyGUID, ArchiveGUID, m_archiveGUID)
 
@@ -59,6 +63,7 @@ private:
   KySmartPtr<KyBcfProjectExtension> m_projectExtension;
   TopicMap m_topics;
   KyGUID m_archiveGUID;
+  KyBcfFindings m_findings;
   KySmartPtr<KyBcfArchiveFolder> m_rootDir;
   bool m_stored = false;
 };

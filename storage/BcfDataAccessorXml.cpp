@@ -2,6 +2,7 @@
 
 #include "elements/BcfMarkup.h"
 #include "elements/BcfProjectExtension.h"
+#include "elements/BcfReading.h"
 #include "elements/BcfRoot.h"
 #include "elements/BcfTopic.h"
 #include "elements/BcfVersion.h"
@@ -77,6 +78,20 @@ public:
 
 private:
   KyDbHostAppProgressMeter* m_meter;
+};
+
+// Points the accessor's finding slot at one list for the life of a reading.
+class CollectFindings
+{
+public:
+  CollectFindings(KyBcfFindings*& slot, KyBcfFindings& findings) : m_slot(slot), m_outer(slot) { slot = &findings; }
+  ~CollectFindings() { m_slot = m_outer; }
+  CollectFindings(const CollectFindings&) = delete;
+  CollectFindings& operator=(const CollectFindings&) = delete;
+
+private:
+  KyBcfFindings*& m_slot;
+  KyBcfFindings* m_outer;
 };
 
 bool contains(const KyArray<KyString>& names, const KyString& name)
@@ -449,6 +464,9 @@ KySmartPtr<T> KyBcfDataAccessorXml::readDocument(const KyString& path, const KyS
     *pResult = eXmlLoadError;
     return KySmartPtr<T>();
   }
+  if (!m_findings)
+    return getFileContents<T>(folder->getFolder() + file, pResult);
+  KyBcfReading reading(*m_findings, file);
   return getFileContents<T>(folder->getFolder() + file, pResult);
 }
 
@@ -551,6 +569,8 @@ KyArray<KySmartPtr<KyBcfTopic>> KyBcfDataAccessorXml::getTopics(const KyString& 
 KySmartPtr<KyBcfArchive> KyBcfDataAccessorXml::getArchive(const KyString& path, KyResult* pResult)
 {
   ResultSlot result(pResult);
+  KyBcfFindings findings;
+  CollectFindings collect(m_findings, findings);
   openProject(path, true);
   KySmartPtr<KyBcfVersion> version = getVersion(path, result.get());
   if (result.failed())
@@ -579,7 +599,9 @@ KySmartPtr<KyBcfArchive> KyBcfDataAccessorXml::getArchive(const KyString& path, 
     result.set(settleTopicFolders(workFolder, reading));
   if (result.failed())
     return KySmartPtr<KyBcfArchive>();
-  return KyBcfArchive::createObject(rootDir, version, project, reading.topics, false);
+  KySmartPtr<KyBcfArchive> archive = KyBcfArchive::createObject(rootDir, version, project, reading.topics, false);
+  archive->setFindings(findings);
+  return archive;
 }
 
 KyResult KyBcfDataAccessorXml::putArchive(const KyString& path, const KySmartPtr<KyBcfArchive>& archive)

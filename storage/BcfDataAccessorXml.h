@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BcfDataAccessor.h"
+#include "elements/BcfFinding.h"
 
 #include "elements/BcfTopic.h"
 #include "platform/KyArray.h"
@@ -63,6 +64,9 @@ private:
   KyString m_extractFolder;
   OpenedProjects m_openedProjects;
   KyDbHostAppProgressMeter* m_progressMeter = nullptr;
+  // Where the documents read now report their findings; none outside
+  // getArchive.
+  mutable KyBcfFindings* m_findings = nullptr;
 };
 } // namespace KyBcf
 
