@@ -7,15 +7,12 @@
 namespace KyBcf
 {
 // A host that forgets the height gets an invalid bitmap, not an arbitrary one.
-KyBcfBitmapData::KyBcfBitmapData() : m_height(Consts::KyNan) {}
+KyBcfBitmapData::KyBcfBitmapData()
+    : m_bitmap(Utils::getUnset<KyString>()), m_reference(Utils::getUnset<KyString>()), m_height(Consts::KyNan)
+{
+}
 
 KY_RX_DEFINE_MEMBERS(KyBcfBitmap, KyBcfElement)
-
-KyBcfBitmap::KyBcfBitmap()
-{
-  m_bitmap = Utils::getUnset<KyString>();
-  m_reference = Utils::getUnset<KyString>();
-}
 
 KyBcfBitmap& KyBcfBitmap::operator=(const KyBcfBitmapData& data)
 {

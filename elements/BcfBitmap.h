@@ -10,8 +10,8 @@
 
 namespace KyBcf
 {
-// What the host fills to place an image in model space. The texts start
-// empty, which counts as set; the height starts unset.
+// What the host fills to place an image in model space. Every field starts
+// unset.
 class KyBcfBitmapData
 {
 public:
@@ -52,6 +52,6 @@ class KyBcfBitmap : public KyBcfElement, private KyBcfBitmapData
   bool validate() const override;
 
 protected:
-  KyBcfBitmap();
+  KyBcfBitmap() = default;
 };
 } // namespace KyBcf

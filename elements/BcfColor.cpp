@@ -4,11 +4,39 @@
 #include "BcfFieldReader.h"
 #include "BcfFieldWriter.h"
 
+#include <cctype>
+#include <string>
+
 namespace KyBcf
 {
-KY_RX_DEFINE_MEMBERS(KyBcfColor, KyBcfElement)
+bool KyBcfColor::isValidColor(const KyString& color)
+{
+  const std::string& text = color.utf8();
+  if (text.size() != 6 && text.size() != 8)
+    return false;
+  for (char c : text)
+    if (!std::isxdigit(static_cast<unsigned char>(c)))
+      return false;
+  return true;
+}
 
-KyBcfColor::KyBcfColor() { m_color = Utils::getUnset<KyString>(); }
+namespace
+{
+// The schema's pattern takes upper-case digits only, whatever case was read.
+KyString upperCase(const KyString& color)
+{
+  if (!KyBcfColor::isValidColor(color))
+    return color;
+  std::string text = color.utf8();
+  for (char& c : text)
+    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return KyString(text);
+}
+} // namespace
+
+KyBcfColorData::KyBcfColorData() : m_color(Utils::getUnset<KyString>()) {}
+
+KY_RX_DEFINE_MEMBERS(KyBcfColor, KyBcfElement)
 
 KyBcfColor& KyBcfColor::operator=(const KyBcfColorData& data)
 {
@@ -31,9 +59,12 @@ KyResult KyBcfColor::outFields(TiXmlElement* element) const
 {
   FieldWriter out(element);
   out.children("Component", m_component);
-  out.attribute("Color", m_color);
+  out.attribute("Color", upperCase(m_color));
   return out.result();
 }
 
-bool KyBcfColor::validate() const { return !isComponentUnset() && areEntriesValid(m_component); }
+bool KyBcfColor::validate() const
+{
+  return !isComponentUnset() && areEntriesValid(m_component) && isValidColor(m_color);
+}
 } // namespace KyBcf

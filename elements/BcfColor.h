@@ -9,15 +9,18 @@
 
 namespace KyBcf
 {
-// What the host fills to give components a colour.
+// What the host fills to give components a colour. The colour starts unset.
 class KyBcfColorData
 {
 public:
+  KyBcfColorData();
+
   KyArray<KySmartPtr<KyBcfComponent>> m_component;
-  KyString m_color; // kept and written as given, never parsed
+  KyString m_color; // ARGB or RGB: 8 or 6 hexadecimal digits, written in upper case
 };
 
-// A colour and the components shown in it; at least one component is required.
+// A colour and the components shown in it; at least one component and a
+// colour of 6 or 8 hexadecimal digits are required.
 class KyBcfColor : public KyBcfElement, private KyBcfColorData
 {
   KY_RX_DECLARE_MEMBERS(KyBcfColor);
@@ -28,12 +31,14 @@ class KyBcfColor : public KyBcfElement, private KyBcfColorData
   KY_BCF_READ_ONLY_FIELD(KyArray<KySmartPtr<KyBcfComponent>>, Component, m_component)
   const KyString& getColor() const { return m_color; }
   bool isColorUnset() const;
+  // 6 or 8 hexadecimal digits, in either case.
+  static bool isValidColor(const KyString& color);
 
   KyResult inFields(TiXmlElement* element) override;
   KyResult outFields(TiXmlElement* element) const override;
   bool validate() const override;
 
 protected:
-  KyBcfColor();
+  KyBcfColor() = default;
 };
 } // namespace KyBcf

@@ -5,14 +5,13 @@
 
 namespace KyBcf
 {
-KY_RX_DEFINE_MEMBERS(KyBcfComponent, KyBcfElement)
-
-KyBcfComponent::KyBcfComponent()
+KyBcfComponentData::KyBcfComponentData()
+    : m_ifcGuid(Utils::getUnset<KyString>()), m_originatingSystem(Utils::getUnset<KyString>()),
+      m_authoringToolId(Utils::getUnset<KyString>())
 {
-  m_ifcGuid = Utils::getUnset<KyString>();
-  m_originatingSystem = Utils::getUnset<KyString>();
-  m_authoringToolId = Utils::getUnset<KyString>();
 }
+
+KY_RX_DEFINE_MEMBERS(KyBcfComponent, KyBcfElement)
 
 KyBcfComponent& KyBcfComponent::operator=(const KyBcfComponentData& data)
 {

@@ -6,11 +6,12 @@
 
 namespace KyBcf
 {
-// What the host fills to name a model component. A record made by the host
-// starts with empty texts, which count as set.
+// What the host fills to name a model component. Every text starts unset.
 class KyBcfComponentData
 {
 public:
+  KyBcfComponentData();
+
   KyString m_ifcGuid; // kept as text: IFC GUIDs are not in the 8-4-4-4-12 form
   KyString m_originatingSystem;
   KyString m_authoringToolId;
@@ -36,6 +37,6 @@ class KyBcfComponent : public KyBcfElement, private KyBcfComponentData
   bool validate() const override { return true; }
 
 protected:
-  KyBcfComponent();
+  KyBcfComponent() = default;
 };
 } // namespace KyBcf

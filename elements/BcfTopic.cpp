@@ -8,9 +8,7 @@ namespace KyBcf
 {
 KY_RX_DEFINE_MEMBERS(KyBcfTopic, KyBcfElement)
 
-// The record starts its texts empty, for a host to fill; a topic starts
-// with nothing set, for reading.
-KyBcfTopic::KyBcfTopic()
+KyBcfTopicData::KyBcfTopicData()
 {
   for (KyString* text : {&m_title, &m_priority, &m_assignedTo, &m_stage, &m_description, &m_topicType, &m_topicStatus,
                          &m_creationAuthor, &m_modifiedAuthor})

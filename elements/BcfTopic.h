@@ -14,12 +14,13 @@
 
 namespace KyBcf
 {
-// What the host fills to create a topic. The texts start empty, which counts
-// as set; the index starts unset, so a topic made from a record that leaves
-// it alone writes no Index.
+// What the host fills to create a topic. Every field starts unset, so a
+// topic made from a record writes only what the host filled in.
 class KyBcfTopicData
 {
 public:
+  KyBcfTopicData();
+
   KyArray<KyString> m_referenceLink;
   KyString m_title;
   KyString m_priority;
@@ -77,6 +78,6 @@ class KyBcfTopic : public KyBcfElement, private KyBcfTopicData
   bool validate() const override;
 
 protected:
-  KyBcfTopic();
+  KyBcfTopic() = default;
 };
 } // namespace KyBcf

@@ -66,6 +66,10 @@ class KyBcfSession : public KyRxObject
   // What reading the archive mapped, filled in or left out.
   KyBcfFindings getFindings(const KyString& key, KyResult* pResult = nullptr) const;
   KySmartPtr<KyBcfArchive> removeArchive(const KyString& key, KyResult* pResult = nullptr);
+  // A new, empty archive ready to be filled and saved: version 2.1, the
+  // project made from the record (none for a null record) and, with an XML
+  // accessor, a work folder of its own for snapshots. Gives its key.
+  KyString createArchive(const KyBcfProjectData* project, KyResult* pResult = nullptr);
 
   // Topic folders.
   KyArray<KySmartPtr<KyBcfTopicFolder>> getTopics(const KyString& key, eSortParameter order,
@@ -89,31 +93,54 @@ class KyBcfSession : public KyRxObject
                      unsigned int size, KyResult* pResult = nullptr);
   KyString getScreenshot(const KyString& key, const KyGUID& topicGuid, const KyString& fileName,
                          KyResult* pResult = nullptr);
+  // As createVisualizationInfo, and puts the info into the topic's folder,
+  // so that the viewpoint is saved with it.
+  KySmartPtr<KyBcfVisualizationInfo> addVisualizationInfo(const KyString& key, const KyGUID& topicGuid,
+                                                          const KyBcfVisualizationInfoData* data,
+                                                          const KyString& viewpointFileName,
+                                                          const KyString& snapshotFileName, int index,
+                                                          KyResult* pResult = nullptr);
+  // Stamps the topic as modified now by the session's author; call it after
+  // changing a topic's fields.
+  void touchTopic(const KyString& key, const KyGUID& topicGuid, KyResult* pResult = nullptr);
+  // Adds the entry to the markup only: the caller puts the info into the
+  // topic folder (addVisualizationInfo does both).
   KySmartPtr<KyBcfVisualizationInfo> createVisualizationInfo(const KyBcfVisualizationInfoData* data,
                                                              const KyString& viewpointFileName,
                                                              const KyString& snapshotFileName,
                                                              KySmartPtr<KyBcfMarkup> markup, int index,
                                                              KyResult* pResult = nullptr) const;
 
-  // Factories: new elements with fresh GUIDs, the current time and the
-  // session's author and authoring tool.
+  // Factories: new elements from the host's records. What a record leaves
+  // unset is filled in (a fresh GUID or project id, the current time, the
+  // session's author); what it gives is kept. A project extension without
+  // schema gets an empty one.
   KySmartPtr<KyBcfProject> createProject(const KyBcfProjectData* data, KyResult* pResult = nullptr) const;
   KySmartPtr<KyBcfProjectExtension> createProjectExtension(const KyBcfProjectExtensionData* data,
                                                            KyResult* pResult = nullptr) const;
   KySmartPtr<KyBcfVersion> createVersion(KyResult* pResult = nullptr) const;
   KySmartPtr<KyBcfTopic> createTopic(const KyBcfTopicData* data, KyResult* pResult = nullptr) const;
   KySmartPtr<KyBcfBitmap> createBitmap(const KyBcfBitmapData* data, KyResult* pResult = nullptr) const;
+  // The component's OriginatingSystem is the session's authoring tool; its
+  // AuthoringToolId, the component's id in that tool, is unset unless given.
   KySmartPtr<KyBcfComponent> createComponent(const KyString& ifcGuid) const;
+  KySmartPtr<KyBcfComponent> createComponent(const KyString& ifcGuid, const KyString& authoringToolId) const;
   KyArray<KySmartPtr<KyBcfComponent>> createComponents(const KyArray<KyString>& ifcGuids) const;
   KySmartPtr<KyBcfComponentSelection> createComponentSelection(const KyArray<KyString>& ifcGuids,
                                                                KyResult* pResult = nullptr) const;
   KySmartPtr<KyBcfComponentVisibility> createComponentVisibility(const KyArray<KyString>& exceptionIfcGuids,
                                                                  bool defaultVisibility,
                                                                  KyResult* pResult = nullptr) const;
+  // A colour is 6 or 8 hexadecimal digits (RGB or ARGB): createColor keeps
+  // any other text in a colour that does not validate, so it is never saved;
+  // createComponentColoring refuses it with eInvalidInput.
   KySmartPtr<KyBcfColor> createColor(const KyArray<KyString>& ifcGuids, const KyString& color) const;
   KySmartPtr<KyBcfComponentColoring> createComponentColoring(const KyArray<Coloring>& colorings,
                                                              KyResult* pResult = nullptr) const;
   KySmartPtr<KyBcfViewSetupHints> createViewSetupHints(KyResult* pResult = nullptr) const;
+
+  // A new random (version 4) GUID.
+  static KyGUID newGuid();
 
   // The most IFC GUIDs that one selection, visibility or coloring takes.
   static const unsigned int kMaxIfcGuids = 1024;
@@ -134,7 +161,6 @@ private:
     report(pResult, code);
     return code == eOk;
   }
-  static KyGUID newGuid();
   KyBcfArchive* findArchive(const KyString& key) const;
   KyBcfDataAccessor* chooseAccessor(const KySmartPtr<KyBcfDataAccessor>& accessor) const;
   // The folder and markup of a topic that is to be edited, or the code why not.

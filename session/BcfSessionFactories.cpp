@@ -8,9 +8,15 @@ namespace KyBcf
 {
 namespace
 {
-const char kOriginatingSystem[] = "Veltra BCF SDK";
-const char kExtensionSchema[] = "TODO";
 const char kVersion[] = "2.1";
+
+// What the host left unset takes the factory's value; what it gave stays.
+template <class T>
+void fillUnset(T& field, const T& value)
+{
+  if (Utils::isUnset(field))
+    field = value;
+}
 } // namespace
 
 KyGUID KyBcfSession::newGuid()
@@ -25,9 +31,10 @@ KySmartPtr<KyBcfProject> KyBcfSession::createProject(const KyBcfProjectData* dat
   report(pResult, data ? eOk : eNotInitialized);
   if (!data)
     return nullptr;
+  KyBcfProjectData record = *data;
+  fillUnset(record.m_projectId, newGuid().toString(1));
   KySmartPtr<KyBcfProject> project = KyBcfProject::createObject();
-  *project = *data;
-  project->setProjectId(newGuid().toString(1));
+  *project = record;
   return project;
 }
 
@@ -37,9 +44,11 @@ KySmartPtr<KyBcfProjectExtension> KyBcfSession::createProjectExtension(const KyB
   report(pResult, data ? eOk : eNotInitialized);
   if (!data)
     return nullptr;
+  KyBcfProjectExtensionData record = *data;
+  // The element is required; empty says the archive names no schema.
+  fillUnset(record.m_extensionSchema, KyString());
   KySmartPtr<KyBcfProjectExtension> extension = KyBcfProjectExtension::createObject();
-  *extension = *data;
-  extension->setExtensionSchema(kExtensionSchema);
+  *extension = record;
   return extension;
 }
 
@@ -57,14 +66,14 @@ KySmartPtr<KyBcfTopic> KyBcfSession::createTopic(const KyBcfTopicData* data, KyR
   report(pResult, data ? eOk : eNotInitialized);
   if (!data)
     return nullptr;
+  // The modification fields stay as the record has them: a new topic has
+  // not been modified yet.
+  KyBcfTopicData record = *data;
+  fillUnset(record.m_creationDate, Utils::getCurrentTime());
+  fillUnset(record.m_creationAuthor, m_author);
+  fillUnset(record.m_guid, newGuid());
   KySmartPtr<KyBcfTopic> topic = KyBcfTopic::createObject();
-  *topic = *data;
-  topic->setCreationDate(Utils::getCurrentTime());
-  topic->setCreationAuthor(m_author);
-  // A new topic counts as modified when it was created, by the same author.
-  topic->setModifiedDate(topic->getCreationDate());
-  topic->setModifiedAuthor(topic->getCreationAuthor());
-  topic->setGuid(newGuid());
+  *topic = record;
   return topic;
 }
 
@@ -73,18 +82,27 @@ KySmartPtr<KyBcfBitmap> KyBcfSession::createBitmap(const KyBcfBitmapData* data, 
   report(pResult, data ? eOk : eNotInitialized);
   if (!data)
     return nullptr;
+  KyBcfBitmapData record = *data;
+  fillUnset(record.m_guid, newGuid());
   KySmartPtr<KyBcfBitmap> bitmap = KyBcfBitmap::createObject();
-  *bitmap = *data;
-  bitmap->setGuid(newGuid());
+  *bitmap = record;
   return bitmap;
 }
 
 KySmartPtr<KyBcfComponent> KyBcfSession::createComponent(const KyString& ifcGuid) const
 {
+  return createComponent(ifcGuid, Utils::getUnset<KyString>());
+}
+
+KySmartPtr<KyBcfComponent> KyBcfSession::createComponent(const KyString& ifcGuid,
+                                                         const KyString& authoringToolId) const
+{
   KyBcfComponentData data;
   data.m_ifcGuid = ifcGuid;
-  data.m_originatingSystem = kOriginatingSystem;
-  data.m_authoringToolId = m_authoringToolId;
+  // The application the component comes from: the host's tool, when it names one.
+  if (!m_authoringToolId.isEmpty())
+    data.m_originatingSystem = m_authoringToolId;
+  data.m_authoringToolId = authoringToolId;
   KySmartPtr<KyBcfComponent> component = KyBcfComponent::createObject();
   *component = data;
   return component;
@@ -136,12 +154,15 @@ KySmartPtr<KyBcfColor> KyBcfSession::createColor(const KyArray<KyString>& ifcGui
 KySmartPtr<KyBcfComponentColoring> KyBcfSession::createComponentColoring(const KyArray<Coloring>& colorings,
                                                                          KyResult* pResult) const
 {
-  // Counted before anything is built: a refused coloring makes nothing.
+  // Checked before anything is built: a refused coloring makes nothing.
   unsigned long total = 0;
+  bool colorsValid = true;
   for (const Coloring& coloring : colorings)
+  {
     total += coloring.first.size();
-  report(pResult, total > kMaxIfcGuids ? eInvalidInput : eOk);
-  if (total > kMaxIfcGuids)
+    colorsValid = colorsValid && KyBcfColor::isValidColor(coloring.second);
+  }
+  if (!succeeded(pResult, total > kMaxIfcGuids || !colorsValid ? eInvalidInput : eOk))
     return nullptr;
   KyArray<KySmartPtr<KyBcfColor>> colors;
   for (const Coloring& coloring : colorings)

@@ -134,11 +134,11 @@ TEST(Bitmap, FreshObjectIsUnsetAndWrittenEmpty)
   EXPECT_EQ("<Bitmap />", written(*bitmap, "Bitmap"));
 }
 
-TEST(BitmapData, FreshRecordHasEmptyTextsAndUnsetHeight)
+TEST(BitmapData, FreshRecordStartsUnset)
 {
   KyBcfBitmapData data;
-  EXPECT_EQ(KyString(""), data.m_bitmap);
-  EXPECT_EQ(KyString(""), data.m_reference);
+  EXPECT_TRUE(Utils::isUnset(data.m_bitmap));
+  EXPECT_TRUE(Utils::isUnset(data.m_reference));
   EXPECT_TRUE(data.m_location.isNull());
   EXPECT_TRUE(Utils::isUnset(data.m_height));
   EXPECT_EQ(KyGUID::kNull, data.m_guid);
@@ -159,14 +159,12 @@ TEST(BitmapData, AssignedRecordSharesVectorsAndCopiesTheRest)
   EXPECT_EQ(data.m_up.get(), bitmap->getUp().get());
   EXPECT_EQ(2.5, bitmap->getHeight());
   EXPECT_TRUE(bitmap->isGuidUnset());
-  // Empty texts are set, so the bitmap validates and writes both children.
-  EXPECT_TRUE(bitmap->validate());
-  EXPECT_EQ(bitmapElement("<Bitmap></Bitmap><Reference></Reference>" + std::string(kPlacementOut) +
-                          "<Height>2.500000</Height>"),
-            written(*bitmap, "Bitmap"));
+  // Without format and image the bitmap is invalid, and writes neither.
+  EXPECT_FALSE(bitmap->validate());
+  EXPECT_EQ(bitmapElement(std::string(kPlacementOut) + "<Height>2.500000</Height>"), written(*bitmap, "Bitmap"));
 
   data.m_reference = "changed.png";
-  EXPECT_EQ(KyString(""), bitmap->getReference());
+  EXPECT_TRUE(bitmap->isReferenceUnset());
 }
 
 TEST(BitmapData, RecordWithoutHeightGivesAnInvalidBitmap)

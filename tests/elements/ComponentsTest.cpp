@@ -80,17 +80,14 @@ TEST(Component, ReadsAndWritesItsThreeFields)
   }
 }
 
-TEST(Component, RecordOfTheHostStartsWithEmptyTextsThatAreWritten)
+TEST(Component, RecordOfTheHostStartsUnsetAndWritesOnlyWhatItIsGiven)
 {
   KySmartPtr<KyBcfComponent> object = KyBcfComponent::createObject();
+  *object = KyBcfComponentData();
   EXPECT_TRUE(object->isIfcGuidUnset());
   EXPECT_TRUE(object->isOriginatingSystemUnset());
   EXPECT_TRUE(object->isAuthoringToolIdUnset());
-
-  *object = KyBcfComponentData();
-  EXPECT_FALSE(object->isIfcGuidUnset());
-  EXPECT_EQ("<Component IfcGuid=\"\"><OriginatingSystem></OriginatingSystem><AuthoringToolId></AuthoringToolId></Component>",
-            written(*object, "Component"));
+  EXPECT_EQ("<Component />", written(*object, "Component"));
 
   KyBcfComponentData data;
   data.m_ifcGuid = "1";
@@ -155,8 +152,8 @@ template <>
 struct ListTraits<KyBcfComponentColoring>
 {
   static constexpr const char* kName = "Coloring";
-  static constexpr const char* kEntry = "<Color Color=\"%d\"><Component/></Color>";
-  static constexpr const char* kEntryOut = "<Color Color=\"%d\"><Component /></Color>";
+  static constexpr const char* kEntry = "<Color Color=\"ff000%d\"><Component/></Color>";
+  static constexpr const char* kEntryOut = "<Color Color=\"FF000%d\"><Component /></Color>";
   static const KyArray<KySmartPtr<KyBcfColor>>& entries(const KyBcfComponentColoring& list) { return list.getColor(); }
   static bool isUnset(const KyBcfComponentColoring& list) { return list.isColorUnset(); }
 };
@@ -288,20 +285,20 @@ TEST(ComponentVisibility, RecordSharesExceptionsAndReadingKeepsAnAbsentFlag)
   EXPECT_EQ(data.m_exceptions, visibility->getExceptions());
 }
 
-TEST(Color, KeepsTheTextVerbatimAndWritesComponentsFirst)
+TEST(Color, KeepsTheTextAsReadAndWritesHexDigitsInUpperCaseAfterTheComponents)
 {
   KySmartPtr<KyBcfColor> color =
-      readFrom<KyBcfColor>("<Color color=\"ff00AA-not checked\"><Component IfcGuid=\"a\"/><Component IfcGuid=\"b\"/></Color>");
-  EXPECT_STREQ("ff00AA-not checked", color->getColor());
+      readFrom<KyBcfColor>("<Color color=\"ff00aA\"><Component IfcGuid=\"a\"/><Component IfcGuid=\"b\"/></Color>");
+  EXPECT_STREQ("ff00aA", color->getColor());
   ASSERT_EQ(2u, color->getComponent().size());
   EXPECT_STREQ("a", color->getComponent()[0]->getIfcGuid());
   EXPECT_STREQ("b", color->getComponent()[1]->getIfcGuid());
   EXPECT_TRUE(color->validate());
-  EXPECT_EQ("<Color Color=\"ff00AA-not checked\"><Component IfcGuid=\"a\" /><Component IfcGuid=\"b\" /></Color>",
+  EXPECT_EQ("<Color Color=\"FF00AA\"><Component IfcGuid=\"a\" /><Component IfcGuid=\"b\" /></Color>",
             written(*color, "Color"));
 }
 
-TEST(Color, NeedsAComponentButNoText)
+TEST(Color, NeedsAComponentAndSixOrEightHexDigits)
 {
   struct Case
   {
@@ -311,7 +308,13 @@ TEST(Color, NeedsAComponentButNoText)
   };
   const Case cases[] = {
       {"<Color Color=\"FF0000\"/>", false, "<Color Color=\"FF0000\" />"},
-      {"<Color><Component/></Color>", true, "<Color><Component /></Color>"},
+      {"<Color><Component/></Color>", false, "<Color><Component /></Color>"},
+      {"<Color Color=\"80ff00aa\"><Component/></Color>", true, "<Color Color=\"80FF00AA\"><Component /></Color>"},
+      {"<Color Color=\"red\"><Component/></Color>", false, "<Color Color=\"red\"><Component /></Color>"},
+      {"<Color Color=\"fff\"><Component/></Color>", false, "<Color Color=\"fff\"><Component /></Color>"},
+      {"<Color Color=\"0ff0000\"><Component/></Color>", false, "<Color Color=\"0ff0000\"><Component /></Color>"},
+      {"<Color Color=\"ff000g\"><Component/></Color>", false, "<Color Color=\"ff000g\"><Component /></Color>"},
+      {"<Color Color=\" ff0000\"><Component/></Color>", false, "<Color Color=\" ff0000\"><Component /></Color>"},
   };
   for (const Case& c : cases)
   {

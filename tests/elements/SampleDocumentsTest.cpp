@@ -63,13 +63,22 @@ std::string normalised(const char* text)
   return value;
 }
 
+// Colours are written in upper case, whatever case was read.
+std::string attributeValue(const TiXmlAttribute& attribute)
+{
+  std::string value = normalised(attribute.Value());
+  if (std::string(attribute.Name()) == "Color")
+    std::transform(value.begin(), value.end(), value.begin(), [](unsigned char c) { return std::toupper(c); });
+  return value;
+}
+
 // Every element text and attribute value below element, as "path=value".
 void collectValues(const TiXmlElement* element, const std::string& parent, std::vector<std::string>& values)
 {
   const std::string path = parent + "/" + element->Value();
   for (const TiXmlAttribute* a = element->FirstAttribute(); a; a = a->Next())
     if (std::string(a->Name()).compare(0, 5, "xmlns") != 0)
-      values.push_back(path + "@" + a->Name() + "=" + normalised(a->Value()));
+      values.push_back(path + "@" + a->Name() + "=" + attributeValue(*a));
   if (element->GetText())
     values.push_back(path + "=" + normalised(element->GetText()));
   for (const TiXmlElement* child = element->FirstChildElement(); child; child = child->NextSiblingElement())

@@ -168,21 +168,21 @@ TEST(Topic, UnsetLabelsAndLinksAreNotWritten)
   EXPECT_EQ("<Topic><Labels>a</Labels><Labels></Labels><Labels>b</Labels></Topic>", written(*read, "Topic"));
 }
 
-TEST(TopicData, StartsWithEmptyTextsAndUnsetIndex)
+TEST(TopicData, StartsUnsetSoThatATopicMadeFromItWritesNothing)
 {
   KyBcfTopicData data;
-  EXPECT_TRUE(data.m_title.isEmpty());
-  EXPECT_FALSE(Utils::isUnset(data.m_title));
+  EXPECT_TRUE(Utils::isUnset(data.m_title));
   EXPECT_TRUE(Utils::isUnset(data.m_index));
   EXPECT_EQ(KyGUID::kNull, data.m_guid);
   EXPECT_TRUE(data.m_creationDate.isNull());
 
   KySmartPtr<KyBcfTopic> made = KyBcfTopic::createObject();
   *made = data;
-  EXPECT_EQ(
-      "<Topic TopicType=\"\" TopicStatus=\"\"><Title></Title><Priority></Priority><CreationAuthor></CreationAuthor>"
-      "<ModifiedAuthor></ModifiedAuthor><AssignedTo></AssignedTo><Stage></Stage><Description></Description></Topic>",
-      written(*made, "Topic"));
+  EXPECT_EQ("<Topic />", written(*made, "Topic"));
+  // Empty text a host gives is still written.
+  data.m_stage = "";
+  *made = data;
+  EXPECT_EQ("<Topic><Stage></Stage></Topic>", written(*made, "Topic"));
 }
 
 TEST(TopicData, AssignmentCopiesValuesAndSharesObjects)

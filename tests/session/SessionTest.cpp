@@ -53,7 +53,7 @@ TEST(Session, CreateStoresAuthorToolAndAccessor)
   KyBcfTopicData data;
   data.m_title = "t";
   EXPECT_EQ(KyString("Ann"), session->createTopic(&data)->getCreationAuthor());
-  EXPECT_EQ(KyString("ToolX"), session->createComponent("x")->getAuthoringToolId());
+  EXPECT_EQ(KyString("ToolX"), session->createComponent("x")->getOriginatingSystem());
 }
 
 TEST(Session, WithoutAccessorLoadAndSaveReportNotInitialized)
