@@ -3,7 +3,10 @@
 #include "modern/ArchiveState.h"
 #include "modern/Text.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <unistd.h>
 
 namespace bcf
 {
@@ -22,6 +25,14 @@ std::string authorOr(const std::string& author)
   return "unknown";
 }
 
+// Why the file cannot be read at all, or nothing when it can.
+std::string unreadable(const std::string& path)
+{
+  if (access(path.c_str(), R_OK) == 0)
+    return std::string();
+  return std::string(": ") + std::strerror(errno);
+}
+
 const KyBcf::KyBcfProject* projectOf(const KyBcf::KyBcfArchive& archive)
 {
   const KySmartPtr<KyBcf::KyBcfProjectExtension>& extension = archive.getProjectExtension();
@@ -37,7 +48,7 @@ Archive Archive::open(const std::string& path, const std::string& author, const 
   KyResult result = eOk;
   state->setKey(state->session().loadProject(KyString(path), nullptr, &result));
   if (result != eOk)
-    throw Error(result, "cannot open '" + path + "'");
+    throw Error(result, "cannot open '" + path + "'" + unreadable(path));
   state->setPath(path);
   return Archive(state);
 }
