@@ -65,6 +65,6 @@ KyResult KyBcfColor::outFields(TiXmlElement* element) const
 
 bool KyBcfColor::validate() const
 {
-  return !isComponentUnset() && areEntriesValid(m_component) && isValidColor(m_color);
+  return !isComponentUnset() && areEntriesValid(m_component) && (isColorUnset() || isValidColor(m_color));
 }
 } // namespace KyBcf

@@ -19,8 +19,8 @@ public:
   KyString m_color; // ARGB or RGB: 8 or 6 hexadecimal digits, written in upper case
 };
 
-// A colour and the components shown in it; at least one component and a
-// colour of 6 or 8 hexadecimal digits are required.
+// A colour and the components shown in it: at least one component is
+// required; the colour, when set, is 6 or 8 hexadecimal digits.
 class KyBcfColor : public KyBcfElement, private KyBcfColorData
 {
   KY_RX_DECLARE_MEMBERS(KyBcfColor);

@@ -298,7 +298,7 @@ TEST(Color, KeepsTheTextAsReadAndWritesHexDigitsInUpperCaseAfterTheComponents)
             written(*color, "Color"));
 }
 
-TEST(Color, NeedsAComponentAndSixOrEightHexDigits)
+TEST(Color, NeedsAComponentAndSixOrEightHexDigitsWhenItHasAColour)
 {
   struct Case
   {
@@ -308,7 +308,7 @@ TEST(Color, NeedsAComponentAndSixOrEightHexDigits)
   };
   const Case cases[] = {
       {"<Color Color=\"FF0000\"/>", false, "<Color Color=\"FF0000\" />"},
-      {"<Color><Component/></Color>", false, "<Color><Component /></Color>"},
+      {"<Color><Component/></Color>", true, "<Color><Component /></Color>"},
       {"<Color Color=\"80ff00aa\"><Component/></Color>", true, "<Color Color=\"80FF00AA\"><Component /></Color>"},
       {"<Color Color=\"red\"><Component/></Color>", false, "<Color Color=\"red\"><Component /></Color>"},
       {"<Color Color=\"fff\"><Component/></Color>", false, "<Color Color=\"fff\"><Component /></Color>"},
