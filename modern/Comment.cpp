@@ -7,11 +7,6 @@ namespace bcf
 {
 using namespace detail;
 
-Comment::Comment(std::shared_ptr<ArchiveState> state, const KyGUID& topic, const KyGUID& guid)
-    : m_state(std::move(state)), m_topic(topic), m_guid(guid)
-{
-}
-
 KySmartPtr<KyBcf::KyBcfComment> Comment::element() const
 {
   const KyArray<KySmartPtr<KyBcf::KyBcfComment>>& comments = m_state->folder(m_topic)->getMarkup()->getComment();
@@ -23,7 +18,6 @@ KySmartPtr<KyBcf::KyBcfComment> Comment::element() const
   return nullptr;
 }
 
-std::string Comment::guid() const { return guidText(m_guid); }
 std::string Comment::text() const { return optionalText(element()->getComment()).value_or(""); }
 std::optional<std::string> Comment::author() const { return optionalText(element()->getAuthor()); }
 std::optional<std::string> Comment::date() const { return optionalDate(element()->getDate()); }

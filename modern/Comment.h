@@ -1,5 +1,7 @@
 #pragma once
 
+#include "modern/TopicChild.h"
+
 #include "elements/BcfComment.h"
 
 #include <memory>
@@ -8,17 +10,11 @@
 
 namespace bcf
 {
-namespace detail
-{
-class ArchiveState;
-}
-
 // One comment of a topic: a handle on the archive's live comment, so that
 // what changes through the SDK's own objects shows here and back.
-class Comment
+class Comment : public detail::TopicChild
 {
 public:
-  std::string guid() const;
   std::string text() const;
   std::optional<std::string> author() const;
   std::optional<std::string> date() const;
@@ -35,10 +31,6 @@ public:
 
 private:
   friend class Topic;
-  Comment(std::shared_ptr<detail::ArchiveState> state, const KyGUID& topic, const KyGUID& guid);
-
-  std::shared_ptr<detail::ArchiveState> m_state;
-  KyGUID m_topic;
-  KyGUID m_guid;
+  using TopicChild::TopicChild;
 };
 } // namespace bcf

@@ -138,10 +138,9 @@ std::vector<Comment> Topic::comments() const
 std::optional<Comment> Topic::findComment(const std::string& guid) const
 {
   KyGUID wanted = kyGuid(guid);
-  for (const KySmartPtr<KyBcf::KyBcfComment>& comment : folder()->getMarkup()->getComment())
-    if (!comment.isNull() && comment->getGuid() == wanted)
-      return Comment(m_state, m_guid, wanted);
-  return std::nullopt;
+  if (withGuid(folder()->getMarkup()->getComment(), wanted).isNull())
+    return std::nullopt;
+  return Comment(m_state, m_guid, wanted);
 }
 
 Comment Topic::addComment(const std::string& text)
@@ -196,10 +195,9 @@ std::vector<Viewpoint> Topic::viewpoints() const
 std::optional<Viewpoint> Topic::findViewpoint(const std::string& guid) const
 {
   KyGUID wanted = kyGuid(guid);
-  for (const KySmartPtr<KyBcf::KyBcfViewPoint>& entry : folder()->getMarkup()->getViewpoints())
-    if (!entry.isNull() && entry->getGuid() == wanted)
-      return Viewpoint(m_state, m_guid, wanted);
-  return std::nullopt;
+  if (withGuid(folder()->getMarkup()->getViewpoints(), wanted).isNull())
+    return std::nullopt;
+  return Viewpoint(m_state, m_guid, wanted);
 }
 
 Viewpoint Topic::addViewpoint(const ViewpointBuilder& builder)

@@ -42,21 +42,7 @@ const KyBcf::KyBcfComponents* componentsOf(const KySmartPtr<KyBcf::KyBcfVisualiz
 {
   return info.isNull() ? nullptr : info->getComponents().get();
 }
-
-template <class T>
-KySmartPtr<T> withGuid(const KyArray<KySmartPtr<T>>& list, const KyGUID& guid)
-{
-  for (const KySmartPtr<T>& entry : list)
-    if (!entry.isNull() && entry->getGuid() == guid)
-      return entry;
-  return nullptr;
-}
 } // namespace
-
-Viewpoint::Viewpoint(std::shared_ptr<ArchiveState> state, const KyGUID& topic, const KyGUID& guid)
-    : m_state(std::move(state)), m_topic(topic), m_guid(guid)
-{
-}
 
 KySmartPtr<KyBcf::KyBcfViewPoint> Viewpoint::entry() const
 {
@@ -71,7 +57,6 @@ KySmartPtr<KyBcf::KyBcfVisualizationInfo> Viewpoint::info() const
   return withGuid(m_state->folder(m_topic)->getVisualizationInfo(), m_guid);
 }
 
-std::string Viewpoint::guid() const { return guidText(m_guid); }
 std::optional<std::string> Viewpoint::file() const { return optionalText(entry()->getViewpoint()); }
 std::optional<std::string> Viewpoint::snapshotFile() const { return optionalText(entry()->getSnapshot()); }
 std::optional<int> Viewpoint::index() const { return optionalInt(entry()->getIndex()); }

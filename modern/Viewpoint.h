@@ -2,6 +2,7 @@
 
 #include "modern/Camera.h"
 #include "modern/Coloring.h"
+#include "modern/TopicChild.h"
 
 #include "elements/BcfViewpoint.h"
 #include "elements/BcfVisualizationInfo.h"
@@ -13,18 +14,12 @@
 
 namespace bcf
 {
-namespace detail
-{
-class ArchiveState;
-}
-
 // One viewpoint of a topic: its entry in the markup and, when the topic
 // folder has it, its visualization (camera and components). A handle on
 // the archive's live objects.
-class Viewpoint
+class Viewpoint : public detail::TopicChild
 {
 public:
-  std::string guid() const;
   // The visualization file and the snapshot image in the topic folder.
   std::optional<std::string> file() const;
   std::optional<std::string> snapshotFile() const;
@@ -45,10 +40,6 @@ public:
 
 private:
   friend class Topic;
-  Viewpoint(std::shared_ptr<detail::ArchiveState> state, const KyGUID& topic, const KyGUID& guid);
-
-  std::shared_ptr<detail::ArchiveState> m_state;
-  KyGUID m_topic;
-  KyGUID m_guid;
+  using TopicChild::TopicChild;
 };
 } // namespace bcf
