@@ -221,6 +221,9 @@ Viewpoint Topic::addViewpoint(const ViewpointBuilder& builder)
   if (const std::optional<std::string>& bytes = builder.getSnapshot())
     m_state->session().addScreenshot(m_state->key(), m_guid, KyString(snapshot), bytes->data(),
                                      static_cast<unsigned int>(bytes->size()), &result);
+  // A viewpoint whose snapshot cannot be stored is not kept.
+  if (result != eOk)
+    m_state->session().deleteViewpoint(m_state->key(), m_guid, info->getGuid());
   m_state->check(result, "cannot store snapshot '" + snapshot + "' of topic " + guid());
   return Viewpoint(m_state, m_guid, info->getGuid());
 }

@@ -181,6 +181,10 @@ TEST_F(ModernArchive, FailuresThrowWithTheirCodeAndCause)
       EXPECT_NE(std::string::npos, std::string(error.what()).find(error.codeName())) << c.name;
     }
   }
+  // A viewpoint whose snapshot is refused is not kept.
+  bcf::Topic topic = bcf::Archive::create("P").addTopic(bcf::TopicBuilder("t"));
+  EXPECT_THROW(topic.addViewpoint(bcf::ViewpointBuilder().snapshot("x", "../outside.png")), bcf::Error);
+  EXPECT_TRUE(topic.viewpoints().empty());
 }
 
 TEST_F(ModernArchive, AnInvalidArchiveIsNotSavedAndTheErrorSaysWhy)
