@@ -63,11 +63,10 @@ KyResult editEarliestTopic(KyBcfSession& session, const KyString& key, KyGUID& t
                                            KyBcfDirection::createObject(0, 0, 1), 55);
   data.m_components = KyBcfComponents::createObject(session.createComponentVisibility({}, true, &result), nullptr,
                                                     nullptr, nullptr);
-  KySmartPtr<KyBcfVisualizationInfo> info = session.createVisualizationInfo(
-      &data, "site-check.bcfv", "site-check.png", folder->getMarkup(), Consts::KyIntUnset, &result);
+  session.addVisualizationInfo(key, topicGuid, &data, "site-check.bcfv", "site-check.png", Consts::KyIntUnset,
+                               &result);
   if (result != eOk)
     return result;
-  folder->getVisualizationInfo().push_back(info);
   std::string png = Example::makePng(160, 120, 60, 170, 90);
   session.addScreenshot(key, topicGuid, "site-check.png", png.data(), static_cast<unsigned int>(png.size()), &result);
   return result;

@@ -72,13 +72,11 @@ KyResult addViewpoint(KyBcfSession& session, const KyString& key, const KySmartP
                                                     session.createViewSetupHints(),
                                                     session.createComponentSelection(selected, &result),
                                                     session.createComponentColoring({{selected, "FFFF0000"}}, &result));
-  KySmartPtr<KyBcfVisualizationInfo> info = session.createVisualizationInfo(
-      &data, "viewpoint.bcfv", "snapshot.png", folder->getMarkup(), Consts::KyIntUnset, &result);
+  KyGUID topic = KyBcfSession::getTopicId(folder);
+  session.addVisualizationInfo(key, topic, &data, "viewpoint.bcfv", "snapshot.png", Consts::KyIntUnset, &result);
   if (result != eOk)
     return result;
-  folder->getVisualizationInfo().push_back(info);
-  session.addScreenshot(key, KyBcfSession::getTopicId(folder), "snapshot.png", png.data(),
-                        static_cast<unsigned int>(png.size()), &result);
+  session.addScreenshot(key, topic, "snapshot.png", png.data(), static_cast<unsigned int>(png.size()), &result);
   return result;
 }
 
