@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 
 namespace fs = std::filesystem;
 using namespace KyBcf;
@@ -43,9 +44,15 @@ struct SessionRun
   }
 
   // Releasing the session deletes its work folders.
-  bool end()
+  bool release()
   {
     session = nullptr;
+    return true;
+  }
+
+  bool end()
+  {
+    release();
     const bool released = kyBcfUninitialize() == eOk;
     return fs::remove_all(extractFolder) > 0 && released;
   }
@@ -92,6 +99,24 @@ Phase saveProject(const std::string& zipPath, SessionRun& run, const std::string
   return phase;
 }
 
+Phase copyFloor(const std::string& zipPath, const std::string& folder, const std::string& target)
+{
+  Phase phase;
+  phase.run = [=] { return roundTrip(zipPath, folder, target); };
+  phase.finish = [=] { return removed(target); };
+  return phase;
+}
+
+// What `bcf copy` does: load, save elsewhere, and let the work folder go.
+Phase copyProject(const std::string& zipPath, SessionRun& run, const std::string& target)
+{
+  Phase phase;
+  phase.prepare = [&run] { return run.start(); };
+  phase.run = [&run, zipPath, target] { return run.load(zipPath) && run.save(target) && run.release(); };
+  phase.finish = [&run, target] { return run.end() && removed(target); };
+  return phase;
+}
+
 // Keeps the fastest run, with the highest peak of them all; a failed run
 // stays failed.
 void keepBest(Measurement& best, const Measurement& run, bool first)
@@ -115,11 +140,14 @@ ArchiveRun benchArchive(const std::string& label, unsigned int topics, const std
   SessionRun session(work + "/session/");
   const Phase phases[] = {loadFloor(zipPath, work + "/floor"), loadProject(zipPath, session),
                           writeFloor(zipPath, work + "/tree", work + "/packed.bcf"),
-                          saveProject(zipPath, session, work + "/saved.bcf")};
-  Measurement* results[] = {&result.loadFloor, &result.load, &result.writeFloor, &result.save};
+                          saveProject(zipPath, session, work + "/saved.bcf"),
+                          copyFloor(zipPath, work + "/copied", work + "/repacked.bcf"),
+                          copyProject(zipPath, session, work + "/copy.bcf")};
+  Measurement* results[] = {&result.loadFloor, &result.load,      &result.writeFloor,
+                            &result.save,      &result.copyFloor, &result.copy};
   // Round by round, so that a slow spell of the machine meets every phase alike.
   for (unsigned int round = 0; round < repeat; ++round)
-    for (size_t i = 0; i < 4; ++i)
+    for (size_t i = 0; i < std::size(phases); ++i)
       keepBest(*results[i], measure(phases[i]), round == 0);
   return result;
 }

@@ -7,7 +7,7 @@
 
 namespace Bench
 {
-// The four measurements of one archive, side by side on the same file.
+// The six measurements of one archive, side by side on the same file.
 struct ArchiveRun
 {
   std::string label;
@@ -17,8 +17,10 @@ struct ArchiveRun
   Measurement load;       // loadProject
   Measurement writeFloor; // libzip packing the extracted tree
   Measurement save;       // saveProject to a new path
+  Measurement copyFloor;  // the two floors in one, the extracted tree removed at the end
+  Measurement copy;       // loadProject, saveProject to a new path, the session released
 
-  bool ran() const { return loadFloor.ok && load.ok && writeFloor.ok && save.ok; }
+  bool ran() const { return loadFloor.ok && load.ok && writeFloor.ok && save.ok && copyFloor.ok && copy.ok; }
 };
 
 // Measures loading and saving of the archive at zipPath, each phase the

@@ -107,13 +107,19 @@ bool packFolder(const std::string& folder, const std::string& zipPath)
       return false;
     }
     if (zip_set_file_compression(archive.get(), static_cast<zip_uint64_t>(index),
-                                 isImage(name) ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 0) != 0)
+                                 isImage(name) ? ZIP_CM_STORE : ZIP_CM_DEFLATE, kDeflateLevel) != 0)
       return false;
   }
   if (zip_close(archive.get()) != 0)
     return false;
   archive.release();
   return true;
+}
+
+bool roundTrip(const std::string& zipPath, const std::string& folder, const std::string& target)
+{
+  return extractArchive(zipPath, folder) && parseXmlFiles(folder) && packFolder(folder, target) &&
+         fs::remove_all(folder) > 0;
 }
 
 uint64_t xmlBytes(const std::string& zipPath)

@@ -58,6 +58,9 @@ void printRun(const ArchiveRun& run)
   printRow("", "", "write floor", run.writeFloor, "", perTopicText(run, run.writeFloor), "");
   printRow("", "", "saveProject", run.save, text("%.2f", ratio(run.save, run.writeFloor)),
            perTopicText(run, run.save), "");
+  printRow("", "", "round-trip floor", run.copyFloor, "", perTopicText(run, run.copyFloor), "");
+  printRow("", "", "load + save", run.copy, text("%.2f", ratio(run.copy, run.copyFloor)),
+           perTopicText(run, run.copy), "");
 }
 
 const ArchiveRun* withTopics(const std::vector<ArchiveRun>& runs, unsigned int topics)
@@ -90,7 +93,14 @@ void printRatioTarget(const char* target, const std::vector<ArchiveRun>& runs, d
 
 double loadRatio(const ArchiveRun& run) { return ratio(run.load, run.loadFloor); }
 double saveRatio(const ArchiveRun& run) { return ratio(run.save, run.writeFloor); }
+double copyRatio(const ArchiveRun& run) { return ratio(run.copy, run.copyFloor); }
 double loadGrowth(const ArchiveRun& run) { return growthPerXml(run.load, run.xmlBytes); }
+// What a load adds to the process against what the floor's own parse adds.
+double loadGrowthToFloor(const ArchiveRun& run)
+{
+  const long floorGrowth = run.loadFloor.peakKiB - run.loadFloor.startKiB;
+  return floorGrowth > 0 ? static_cast<double>(run.load.peakKiB - run.load.startKiB) / floorGrowth : 0;
+}
 
 // How much more a topic costs in the large run than in the small one.
 double growth(const Measurement ArchiveRun::*phase, const ArchiveRun& small, const ArchiveRun& large)
@@ -133,11 +143,14 @@ void printTargets(const std::vector<ArchiveRun>& topicRuns, const ArchiveRun& bi
 {
   printRatioTarget("loadProject within 1.25x of the load floor", topicRuns, 1.25, loadRatio);
   printRatioTarget("saveProject within 1.25x of the write floor", topicRuns, 1.25, saveRatio);
+  std::vector<ArchiveRun> all = topicRuns;
+  all.push_back(bigViewpoint);
+  printRatioTarget("load + save within 1.25x of the round-trip floor", all, 1.25, copyRatio);
   printLinearTarget(topicRuns);
   printRatioTarget("big viewpoint loads and saves, its load within 2x of the floor", {bigViewpoint}, 2.0,
                    loadRatio);
-  std::vector<ArchiveRun> all = topicRuns;
-  all.push_back(bigViewpoint);
+  printRatioTarget("big viewpoint: memory its load adds at most what the floor's parse adds", {bigViewpoint}, 1.0,
+                   loadGrowthToFloor);
   printRatioTarget("peak memory a load adds at most 3x the uncompressed XML", all, 3.0, loadGrowth);
 }
 } // namespace Bench

@@ -22,16 +22,34 @@ namespace
 {
 struct Options
 {
-  std::vector<unsigned int> topicCounts{100, 1000, 10000};
+  std::vector<unsigned int> topicCounts{1000, 10000};
   unsigned int bigViewpointComponents = 300000;
   unsigned int repeat = 3;
   std::string folder; // where the folder for archives and extractions goes; the system's when empty
 };
 
-const char kUsage[] = "usage: bcf-bench [--quick] [--repeat N] [--dir FOLDER]\n"
+const char kUsage[] = "usage: bcf-bench [--quick] [--topics N,...] [--repeat N] [--dir FOLDER]\n"
                       "  --quick       100 topics and a viewpoint of 10,000 components, each phase once\n"
+                      "  --topics N,.. the sizes of the topic archives (default 1000,10000)\n"
                       "  --repeat N    run each phase N times and keep the fastest (default 3)\n"
                       "  --dir FOLDER  where to put the archives and extractions (default $TMPDIR or /tmp)\n";
+
+// A comma-separated list of positive numbers; empty when it is not one.
+std::vector<unsigned int> numberList(const char* text)
+{
+  std::vector<unsigned int> numbers;
+  for (const char* at = text;; ++at)
+  {
+    char* end = nullptr;
+    const unsigned long number = std::strtoul(at, &end, 10);
+    if (end == at || number == 0 || number > 1000000 || (*end != ',' && *end != '\0'))
+      return {};
+    numbers.push_back(static_cast<unsigned int>(number));
+    if (*end == '\0')
+      return numbers;
+    at = end;
+  }
+}
 
 bool parseOptions(int argc, char** argv, Options& options)
 {
@@ -42,6 +60,12 @@ bool parseOptions(int argc, char** argv, Options& options)
       options.topicCounts = {100};
       options.bigViewpointComponents = 10000;
       options.repeat = 1;
+    }
+    else if (std::strcmp(argv[i], "--topics") == 0 && i + 1 < argc)
+    {
+      options.topicCounts = numberList(argv[++i]);
+      if (options.topicCounts.empty())
+        return false;
     }
     else if (std::strcmp(argv[i], "--repeat") == 0 && i + 1 < argc)
       options.repeat = static_cast<unsigned int>(std::strtoul(argv[++i], nullptr, 10));
