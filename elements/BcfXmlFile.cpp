@@ -8,7 +8,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -62,17 +61,15 @@ void normalizeLineEnds(std::string& text)
   text.resize(out);
 }
 
-// A new, empty file beside path whose name no one else uses.
-int createTemporary(const std::string& path, std::string& temporary)
+// A new, empty file at path in place of what was there. Without a rename:
+// replacing a file by renaming another over it makes the file system
+// write the new one out at once, which costs far more than the write
+// itself. The exclusive create never follows a link put there meanwhile.
+int createAfresh(const std::string& path)
 {
-  static std::atomic<unsigned> counter{0};
-  for (;;)
-  {
-    temporary = path + "." + std::to_string(getpid()) + "-" + std::to_string(counter++) + ".tmp";
-    int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST)
-      return fd;
-  }
+  if (unlink(path.c_str()) != 0 && errno != ENOENT)
+    return -1;
+  return open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
 }
 
 // Whether path is a regular file that holds exactly text. Saving an
@@ -139,13 +136,12 @@ KyResult save(const TiXmlDocument& document)
   document.Accept(&printer);
   if (holdsAlready(path, printer.Str()))
     return eOk;
-  std::string temporary;
-  int fd = createTemporary(path, temporary);
+  int fd = createAfresh(path);
   if (fd < 0)
     return eFileAccessError;
-  if (writeTo(fd, printer.Str()) && std::rename(temporary.c_str(), path.c_str()) == 0)
+  if (writeTo(fd, printer.Str()))
     return eOk;
-  std::remove(temporary.c_str());
+  unlink(path.c_str());
   return eFileAccessError;
 }
 } // namespace XmlFile

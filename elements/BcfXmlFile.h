@@ -15,10 +15,11 @@ namespace XmlFile
 // eXmlLoadError when the file cannot be read, is refused or does not parse.
 KyResult load(TiXmlDocument& document);
 
-// Writes document to its file through a temporary file beside it, which
-// replaces the file only once it is complete: a failed save leaves no
-// partial file and keeps what was there. A regular file that holds the
-// same text already is left as it is. eFileAccessError on failure.
+// Writes document to its file, which must lie in a folder that no other
+// process writes in (a work folder): the file there is removed and the
+// document written as a new one. A failed save leaves no file rather than
+// a partial one. A regular file that holds the same text already is left
+// as it is. eFileAccessError on failure.
 KyResult save(const TiXmlDocument& document);
 } // namespace XmlFile
 } // namespace KyBcf

@@ -2,6 +2,9 @@
 
 #include "platform/KyRxMembers.h"
 #include "platform/KyString.h"
+#include "storage/SourceArchive.h"
+
+#include <memory>
 
 namespace KyBcf
 {
@@ -22,6 +25,11 @@ class KyBcfArchiveFolder : public KyRxObject
   const KyString& getFolder() const { return m_folder; }
   bool isFolderUnset() const;
 
+  // The zip file that the folder was extracted from, and what each file of
+  // it was; null for a folder of new files.
+  const std::shared_ptr<const ZipUtils::SourceArchive>& getSource() const { return m_source; }
+  void setSource(const std::shared_ptr<const ZipUtils::SourceArchive>& source) { m_source = source; }
+
   ~KyBcfArchiveFolder() override;
 
 protected:
@@ -32,5 +40,6 @@ private:
   bool isOnDisk() const;
 
   KyString m_folder;
+  std::shared_ptr<const ZipUtils::SourceArchive> m_source;
 };
 } // namespace KyBcf

@@ -13,11 +13,13 @@
 #include "storage/BcfArchive.h"
 #include "storage/BcfArchiveFolder.h"
 #include "storage/BcfTopicFolder.h"
+#include "storage/SourceArchive.h"
 #include "storage/ZipUtils.h"
 
 #include <tinyxml.h>
 
 #include <cstdio>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -371,7 +373,7 @@ namespace KyBcf
 {
 KY_RX_DEFINE_MEMBERS(KyBcfDataAccessorXml, KyBcfDataAccessor)
 
-KyBcfDataAccessorXml::KyBcfDataAccessorXml() = default;
+KyBcfDataAccessorXml::KyBcfDataAccessorXml() : m_compressionLevel(ZipUtils::kDefaultDeflateLevel) {}
 KyBcfDataAccessorXml::~KyBcfDataAccessorXml() = default;
 
 KySmartPtr<KyBcfDataAccessorXml> KyBcfDataAccessorXml::createObject(const KyString& extractFolder)
@@ -385,6 +387,14 @@ KySmartPtr<KyBcfDataAccessorXml> KyBcfDataAccessorXml::createObject(const KyStri
 KyResult KyBcfDataAccessorXml::setProgressMeter(KyDbHostAppProgressMeter* meter)
 {
   m_progressMeter = meter;
+  return eOk;
+}
+
+KyResult KyBcfDataAccessorXml::setCompressionLevel(int level)
+{
+  if (!ZipUtils::isDeflateLevel(level))
+    return eInvalidInput;
+  m_compressionLevel = level;
   return eOk;
 }
 
@@ -406,7 +416,9 @@ KyResult KyBcfDataAccessorXml::openProject(const KyString& path, bool reopen)
     return eInvalidInput;
   // A folder still in use by an archive read earlier gets a sibling.
   KySmartPtr<KyBcfArchiveFolder> folder = claimFolder(m_extractFolder + name, true);
-  KyResult result = ZipUtils::unzipFile(path, folder->getFolder(), true);
+  auto source = std::make_shared<ZipUtils::SourceArchive>(ZipUtils::KyStringToUtf8(path).c_str());
+  KyResult result = ZipUtils::unzipFile(path, folder->getFolder(), true, source.get());
+  folder->setSource(source);
   // A failed extraction is not read from: its folder goes with its object.
   if (result == eOk)
     m_openedProjects[path] = folder;
@@ -612,7 +624,7 @@ KyResult KyBcfDataAccessorXml::putArchive(const KyString& path, const KySmartPtr
   if (!fileNamesStayInside(*archive))
     return eInvalidInput;
   KySmartPtr<KyBcfArchiveFolder> staging = stagingFolder(path, *archive);
-  KyResult result = writeArchive(path, staging->getFolder(), *archive);
+  KyResult result = writeArchive(path, *staging, *archive);
   // An extraction of the target other than the archive's own is out of date now.
   if (result != eOk || openedFolder(path) != archive->getRootDir().get())
     m_openedProjects.erase(path);
@@ -634,9 +646,10 @@ KySmartPtr<KyBcfArchiveFolder> KyBcfDataAccessorXml::stagingFolder(const KyStrin
   return claimFolder(m_extractFolder + "temp_" + ZipUtils::getUniqueDirName(), false);
 }
 
-KyResult KyBcfDataAccessorXml::writeArchive(const KyString& target, const KyString& folder,
+KyResult KyBcfDataAccessorXml::writeArchive(const KyString& target, const KyBcfArchiveFolder& staging,
                                             KyBcfArchive& archive) const
 {
+  const KyString& folder = staging.getFolder();
   Utils::createDir(folder);
   const KyBcfArchive::TopicMap& topics = archive.getTopics();
   MeterRun meter(m_progressMeter, static_cast<int>(topics.size()) + 2);
@@ -655,6 +668,6 @@ KyResult KyBcfDataAccessorXml::writeArchive(const KyString& target, const KyStri
       return result;
     meter.advance();
   }
-  return ZipUtils::zipToFile(target, folder, true);
+  return ZipUtils::zipToFile(target, folder, true, m_compressionLevel, staging.getSource().get());
 }
 } // namespace KyBcf

@@ -35,6 +35,12 @@ class KyBcfDataAccessorXml : public KyBcfDataAccessor
   // The topic of every topic folder, in directory order.
   virtual KyArray<KySmartPtr<KyBcfTopic>> getTopics(const KyString& path, KyResult* pResult);
 
+  // The deflate level that saves pack documents and attachments with: 1,
+  // the fastest, to 9, the smallest; 6 unless set. eInvalidInput for any
+  // other value, which leaves the level as it was.
+  KyResult setCompressionLevel(int level);
+  int getCompressionLevel() const { return m_compressionLevel; }
+
   // Extracts the archive unless it is open already (eAlreadyOpened); with
   // reopen set an open archive is extracted afresh.
   KyResult openProject(const KyString& path, bool reopen);
@@ -59,11 +65,12 @@ private:
   template <class T>
   KySmartPtr<T> readDocument(const KyString& path, const KyString& file, KyResult* pResult) const;
   KySmartPtr<KyBcfArchiveFolder> stagingFolder(const KyString& target, const KyBcfArchive& archive) const;
-  KyResult writeArchive(const KyString& target, const KyString& folder, KyBcfArchive& archive) const;
+  KyResult writeArchive(const KyString& target, const KyBcfArchiveFolder& staging, KyBcfArchive& archive) const;
 
   KyString m_extractFolder;
   OpenedProjects m_openedProjects;
   KyDbHostAppProgressMeter* m_progressMeter = nullptr;
+  int m_compressionLevel;
   // Where the documents read now report their findings; none outside
   // getArchive.
   mutable KyBcfFindings* m_findings = nullptr;
@@ -71,5 +78,6 @@ private:
 } // namespace KyBcf
 
 // Writes element as a whole XML file: validated first, with the XML
-// declaration, under the root name of its class.
+// declaration, under the root name of its class. The file is replaced as
+// in a work folder (see XmlFile::save): not for files that others read.
 KyResult setFileContents(const KyString& path, const KySmartPtr<KyBcf::KyBcfElement>& element);

@@ -1,5 +1,8 @@
 #include "ZipUtils.h"
 
+#include "SourceArchive.h"
+#include "SourceReader.h"
+
 #include "core/BcfUtils.h"
 
 #include "platform/KyTimeStamp.h"
@@ -200,8 +203,8 @@ FilePtr createOutputFile(const std::string& path)
 class Extractor
 {
 public:
-  Extractor(zip* archive, const KyString& targetFolder)
-      : m_archive(archive), m_target(KyStringToUtf8(targetFolder).c_str()), m_buffer(kChunkSize)
+  Extractor(zip* archive, const KyString& targetFolder, SourceArchive* record)
+      : m_archive(archive), m_target(KyStringToUtf8(targetFolder).c_str()), m_buffer(kChunkSize), m_record(record)
   {
   }
 
@@ -269,6 +272,8 @@ private:
       result = eFileIoError;
     if (result != eOk)
       m_result = result;
+    else if (m_record)
+      m_record->add(path, index);
     return true;
   }
 
@@ -299,6 +304,7 @@ private:
   zip* m_archive;
   std::string m_target;
   std::vector<char> m_buffer;
+  SourceArchive* m_record;
   KyResult m_result = eOk;
 };
 
@@ -494,7 +500,7 @@ KyString getUniqueDirName()
   return name;
 }
 
-KyResult unzipFile(const KyString& zipPath, const KyString& targetFolder, bool clearFirst)
+KyResult unzipFile(const KyString& zipPath, const KyString& targetFolder, bool clearFirst, SourceArchive* record)
 {
   if (clearFirst)
     removeDirRec(formatDir(targetFolder));
@@ -503,14 +509,21 @@ KyResult unzipFile(const KyString& zipPath, const KyString& targetFolder, bool c
   ZipPtr archive(zip_open(KyStringToUtf8(zipPath), ZIP_RDONLY, nullptr));
   if (!archive)
     return eFileAccessError;
-  return Extractor(archive.get(), targetFolder).run();
+  return Extractor(archive.get(), targetFolder, record).run();
 }
 
-KyResult addFile(const KyString& entryName, const KyString& filePath, zip* archive)
+bool isDeflateLevel(int level) { return level >= 1 && level <= 9; }
+
+KyResult addFile(const KyString& entryName, const KyString& filePath, zip* archive, const Packing& packing)
 {
   if (!archive)
     return eFileAccessError;
-  zip_source_t* source = zip_source_file(archive, KyStringToUtf8(filePath), 0, 0);
+  zip_int32_t method = compressionFor(entryName);
+  zip_source_t* source =
+      packing.source ? packing.source->unchangedEntry(KyStringToUtf8(filePath).c_str(), archive, method) : nullptr;
+  // A copied entry keeps its method and its compressed data; the level is not used then.
+  if (!source)
+    source = zip_source_file(archive, KyStringToUtf8(filePath), 0, 0);
   if (!source)
     return eFileAccessError;
   const zip_int64_t index = zip_file_add(archive, KyStringToUtf8(entryName), source, ZIP_FL_ENC_UTF_8);
@@ -519,28 +532,30 @@ KyResult addFile(const KyString& entryName, const KyString& filePath, zip* archi
     zip_source_free(source);
     return eFileWriteError;
   }
-  if (zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), compressionFor(entryName), 0) != 0)
+  if (zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), method,
+                               static_cast<zip_uint32_t>(packing.level)) != 0)
     return eFileWriteError;
   return eOk;
 }
 
-KyResult zipFolder(const KyString& baseFolder, const KyString& relativeFolder, zip* archive)
+KyResult zipFolder(const KyString& baseFolder, const KyString& relativeFolder, zip* archive, const Packing& packing)
 {
   const KyString folder = formatDir(baseFolder + relativeFolder);
   std::vector<DirEntry> entries;
   readDir(folder, entries);
   for (const DirEntry& entry : entries)
     if (entry.kind == EntryKind::kFile)
-      if (KyResult result = addFile(relativeFolder + entry.name, folder + entry.name, archive))
+      if (KyResult result = addFile(relativeFolder + entry.name, folder + entry.name, archive, packing))
         return result;
   for (const DirEntry& entry : entries)
     if (entry.kind == EntryKind::kDir)
-      if (KyResult result = zipFolder(baseFolder, formatDir(relativeFolder + entry.name), archive))
+      if (KyResult result = zipFolder(baseFolder, formatDir(relativeFolder + entry.name), archive, packing))
         return result;
   return eOk;
 }
 
-KyResult zipToFile(const KyString& zipPath, const KyString& folder, bool overwrite)
+KyResult zipToFile(const KyString& zipPath, const KyString& folder, bool overwrite, int level,
+                   const SourceArchive* source)
 {
   const std::string target = KyStringToUtf8(zipPath).c_str();
   struct stat info;
@@ -552,11 +567,16 @@ KyResult zipToFile(const KyString& zipPath, const KyString& folder, bool overwri
   // while saving, leaves an earlier file as it was. What a killed save
   // leaves is named "<target>.<pid>-<n>.tmp" (libzip's own temporary file
   // adds ".XXXXXX" to that), so that users know it for what it is.
+  if (!isDeflateLevel(level))
+    return eInvalidInput;
+  // Opened before the new zip, so that it is closed after it: the new zip
+  // reads copied entries from it when it is closed.
+  const SourceReader reader(source);
   std::string temporary;
   ZipPtr archive(createTemporaryZip(target, temporary));
   if (!archive)
     return eDirectoryError;
-  if (KyResult result = zipFolder(formatDir(folder), KyString(), archive.get()))
+  if (KyResult result = zipFolder(formatDir(folder), KyString(), archive.get(), Packing{level, &reader}))
     return result;
   const bool empty = zip_get_num_entries(archive.get(), 0) == 0;
   if (zip_close(archive.get()) != 0)

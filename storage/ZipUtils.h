@@ -9,6 +9,12 @@
 
 struct zip;
 
+namespace ZipUtils
+{
+class SourceArchive;
+class SourceReader;
+} // namespace ZipUtils
+
 // Every contact of the library with the file system and with zip files.
 // Paths use "/" as separator; folder paths end with "/".
 namespace ZipUtils
@@ -77,15 +83,36 @@ const uint64_t kMaxExtractedSize = uint64_t(4) << 30;   // 4 GiB
 // Extracts the zip file at zipPath into targetFolder (ending with "/"),
 // emptying that first when clearFirst is set. Entry names never reach
 // outside the target folder. An archive that passes a bound above is
-// refused with eFileIoError before anything is written.
+// refused with eFileIoError before anything is written. With a record,
+// every file written is noted in it.
 // eOk, eDirectoryError, eFileAccessError or eFileIoError.
-KyResult unzipFile(const KyString& zipPath, const KyString& targetFolder, bool clearFirst);
+KyResult unzipFile(const KyString& zipPath, const KyString& targetFolder, bool clearFirst,
+                   SourceArchive* record = nullptr);
+
+// zlib's own default: against its best (level 9), some 2% more bytes for
+// much less time.
+const int kDefaultDeflateLevel = 6;
+// Whether level is a deflate level (1, the fastest, to 9, the smallest).
+bool isDeflateLevel(int level);
+
+// How files are packed: images stored, the rest deflated at level; with a
+// source, the files that it holds unchanged are copied from it compressed.
+struct Packing
+{
+  int level = kDefaultDeflateLevel;
+  const SourceReader* source = nullptr;
+};
+
 // Adds the file at filePath to archive under entryName; libzip reads it at zip_close.
-KyResult addFile(const KyString& entryName, const KyString& filePath, zip* archive);
+KyResult addFile(const KyString& entryName, const KyString& filePath, zip* archive,
+                 const Packing& packing = Packing());
 // Adds every file under baseFolder + relativeFolder to archive, named relative to baseFolder.
-KyResult zipFolder(const KyString& baseFolder, const KyString& relativeFolder, zip* archive);
-// Packs folder into a new zip file at zipPath. An existing file there is
+KyResult zipFolder(const KyString& baseFolder, const KyString& relativeFolder, zip* archive,
+                   const Packing& packing = Packing());
+// Packs folder into a new zip file at zipPath, deflating at level and
+// copying from source what it holds unchanged. An existing file there is
 // replaced only with overwrite set, and only once the new one is complete:
 // the zip is written as "<zipPath>.<pid>-<n>.tmp" first.
-KyResult zipToFile(const KyString& zipPath, const KyString& folder, bool overwrite);
+KyResult zipToFile(const KyString& zipPath, const KyString& folder, bool overwrite,
+                   int level = kDefaultDeflateLevel, const SourceArchive* source = nullptr);
 } // namespace ZipUtils

@@ -1,6 +1,7 @@
 #include "CompleteDocuments.h"
 #include "RootFiles.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,10 +10,19 @@ using namespace BcfTest;
 
 namespace
 {
-ino_t inodeOf(const std::string& path)
+// A file time that no write gives: a file that still carries it was left as it was.
+const time_t kOldTime = 1000;
+
+void makeOld(const std::string& path)
+{
+  const timespec times[2] = {{kOldTime, 0}, {kOldTime, 0}};
+  utimensat(AT_FDCWD, path.c_str(), times, 0);
+}
+
+time_t modifiedTime(const std::string& path)
 {
   struct stat info;
-  return lstat(path.c_str(), &info) == 0 ? info.st_ino : 0;
+  return lstat(path.c_str(), &info) == 0 ? info.st_mtim.tv_sec : 0;
 }
 
 bool isRegularFile(const std::string& path)
@@ -48,13 +58,13 @@ TEST(Save, LeavesAFileThatHoldsTheTextAlready)
   const std::string path = folder.path() + "markup.bcf";
   KySmartPtr<KyBcfMarkup> markup = completeMarkup();
   ASSERT_EQ(eOk, writeRoot(markup, path));
-  const ino_t first = inodeOf(path);
+  makeOld(path);
   ASSERT_EQ(eOk, writeRoot(markup, path));
-  EXPECT_EQ(first, inodeOf(path));
+  EXPECT_EQ(kOldTime, modifiedTime(path));
 
   markup->getTopic()->setTitle("Another title");
   ASSERT_EQ(eOk, writeRoot(markup, path));
-  EXPECT_NE(first, inodeOf(path));
+  EXPECT_NE(kOldTime, modifiedTime(path));
   EXPECT_NE(std::string::npos, readFile(path).find("Another title"));
 }
 
