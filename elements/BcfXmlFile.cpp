@@ -1,5 +1,6 @@
 #include "BcfXmlFile.h"
 
+#include "BcfXmlPrinter.h"
 #include "BcfXmlScan.h"
 
 #include <tinyxml.h>
@@ -132,14 +133,17 @@ KyResult save(const TiXmlDocument& document)
   // Printed in memory: the text is what SaveFile would print, as the two
   // differ only for an element that mixes text with elements or holds
   // CDATA, neither of which the library writes.
-  TiXmlPrinter printer;
+  // The file there, when there is one, is the best guess of the size: most
+  // saves write what they read, or a little more.
+  struct stat info;
+  XmlPrinter printer(lstat(path.c_str(), &info) == 0 ? static_cast<size_t>(info.st_size) + 4096 : 0);
   document.Accept(&printer);
-  if (holdsAlready(path, printer.Str()))
+  if (holdsAlready(path, printer.text()))
     return eOk;
   int fd = createAfresh(path);
   if (fd < 0)
     return eFileAccessError;
-  if (writeTo(fd, printer.Str()))
+  if (writeTo(fd, printer.text()))
     return eOk;
   unlink(path.c_str());
   return eFileAccessError;
