@@ -105,16 +105,19 @@ bool XmlPrinter::Visit(const TiXmlDeclaration& declaration)
   return true;
 }
 
+void XmlPrinter::line(const char* open, const std::string& value, const char* close)
+{
+  indent();
+  m_text += open;
+  m_text += value;
+  m_text += close;
+  lineBreak();
+}
+
 bool XmlPrinter::Visit(const TiXmlText& text)
 {
   if (text.CDATA())
-  {
-    indent();
-    m_text += "<![CDATA[";
-    m_text += text.ValueStr();
-    m_text += "]]>";
-    lineBreak();
-  }
+    line("<![CDATA[", text.ValueStr(), "]]>");
   else if (m_simpleText)
     appendEscaped(text.ValueStr());
   else
@@ -128,21 +131,13 @@ bool XmlPrinter::Visit(const TiXmlText& text)
 
 bool XmlPrinter::Visit(const TiXmlComment& comment)
 {
-  indent();
-  m_text += "<!--";
-  m_text += comment.ValueStr();
-  m_text += "-->";
-  lineBreak();
+  line("<!--", comment.ValueStr(), "-->");
   return true;
 }
 
 bool XmlPrinter::Visit(const TiXmlUnknown& unknown)
 {
-  indent();
-  m_text += '<';
-  m_text += unknown.ValueStr();
-  m_text += '>';
-  lineBreak();
+  line("<", unknown.ValueStr(), ">");
   return true;
 }
 } // namespace KyBcf

@@ -30,6 +30,8 @@ private:
   void indent();
   void lineBreak() { m_text += '\n'; }
   void appendEscaped(const std::string& text);
+  // A line of its own: open, value as it is, close.
+  void line(const char* open, const std::string& value, const char* close);
 
   std::string m_text;
   int m_depth = 0;

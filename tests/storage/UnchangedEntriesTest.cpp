@@ -38,6 +38,21 @@ void writeSourceZip(const std::string& path, const std::string& notes)
   ASSERT_EQ(0, zip_close(archive));
 }
 
+// The archive of a source zip written with the attachment's text.
+KySmartPtr<KyBcfArchive> loadSource(const Sandbox& sandbox, const std::string& source, const std::string& notes)
+{
+  writeSourceZip(source, notes);
+  KyResult result = eOk;
+  KySmartPtr<KyBcfArchive> archive = sandbox.accessor->getArchive(KyString(source), &result);
+  EXPECT_EQ(eOk, result);
+  return archive;
+}
+
+std::string workFile(const KyBcfArchive& archive, const std::string& name)
+{
+  return archive.getRootDir()->getFolder().utf8() + name;
+}
+
 SavedEntry savedEntry(const std::string& path, const std::string& name)
 {
   SavedEntry entry;
@@ -94,12 +109,9 @@ TEST(UnchangedEntries, AreCopiedAsTheyLayAndEditedOnesPackedFromDisk)
   {
     SCOPED_TRACE(change.name);
     Sandbox sandbox;
-    const std::string source = sandbox.path("Issues.bcf");
-    writeSourceZip(source, kNotesText);
-    KyResult result = eOk;
-    KySmartPtr<KyBcfArchive> archive = sandbox.accessor->getArchive(KyString(source), &result);
-    ASSERT_EQ(eOk, result);
-    change.edit(archive->getRootDir()->getFolder().utf8() + kNotes);
+    KySmartPtr<KyBcfArchive> archive = loadSource(sandbox, sandbox.path("Issues.bcf"), kNotesText);
+    ASSERT_FALSE(archive.isNull());
+    change.edit(workFile(*archive, kNotes));
     const std::string target = sandbox.path("Saved.bcf");
     ASSERT_EQ(eOk, sandbox.accessor->putArchive(KyString(target), archive));
     const SavedEntry saved = savedEntry(target, kNotes);
@@ -112,10 +124,8 @@ TEST(UnchangedEntries, ComeFromDiskWhenTheSourceZipWasReplaced)
 {
   Sandbox sandbox;
   const std::string source = sandbox.path("Issues.bcf");
-  writeSourceZip(source, kNotesText);
-  KyResult result = eOk;
-  KySmartPtr<KyBcfArchive> archive = sandbox.accessor->getArchive(KyString(source), &result);
-  ASSERT_EQ(eOk, result);
+  KySmartPtr<KyBcfArchive> archive = loadSource(sandbox, source, kNotesText);
+  ASSERT_FALSE(archive.isNull());
   // Another file at the source path, its entries of the same sizes.
   std::string other = kNotesText;
   other[0] = 'X';
@@ -140,12 +150,9 @@ TEST(CompressionLevel, DecidesHowSmallNewFilesPack)
   {
     Sandbox sandbox;
     ASSERT_EQ(eOk, sandbox.accessor->setCompressionLevel(level));
-    const std::string source = sandbox.path("Issues.bcf");
-    writeSourceZip(source, kNotesText);
-    KyResult result = eOk;
-    KySmartPtr<KyBcfArchive> archive = sandbox.accessor->getArchive(KyString(source), &result);
-    ASSERT_EQ(eOk, result);
-    BcfTest::writeFile(archive->getRootDir()->getFolder().utf8() + kTopicA + "/report.txt", text);
+    KySmartPtr<KyBcfArchive> archive = loadSource(sandbox, sandbox.path("Issues.bcf"), kNotesText);
+    ASSERT_FALSE(archive.isNull());
+    BcfTest::writeFile(workFile(*archive, std::string(kTopicA) + "/report.txt"), text);
     const std::string target = sandbox.path("Saved.bcf");
     ASSERT_EQ(eOk, sandbox.accessor->putArchive(KyString(target), archive));
     zip* saved = zip_open(target.c_str(), ZIP_RDONLY, nullptr);
