@@ -557,6 +557,8 @@ KyResult zipFolder(const KyString& baseFolder, const KyString& relativeFolder, z
 KyResult zipToFile(const KyString& zipPath, const KyString& folder, bool overwrite, int level,
                    const SourceArchive* source)
 {
+  if (!isDeflateLevel(level))
+    return eInvalidInput;
   const std::string target = KyStringToUtf8(zipPath).c_str();
   struct stat info;
   const bool exists = stat(target.c_str(), &info) == 0;
@@ -567,8 +569,6 @@ KyResult zipToFile(const KyString& zipPath, const KyString& folder, bool overwri
   // while saving, leaves an earlier file as it was. What a killed save
   // leaves is named "<target>.<pid>-<n>.tmp" (libzip's own temporary file
   // adds ".XXXXXX" to that), so that users know it for what it is.
-  if (!isDeflateLevel(level))
-    return eInvalidInput;
   // Opened before the new zip, so that it is closed after it: the new zip
   // reads copied entries from it when it is closed.
   const SourceReader reader(source);
