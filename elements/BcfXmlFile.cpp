@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -95,6 +96,18 @@ bool holdsAlready(const std::string& path, const std::string& text)
   return same;
 }
 
+// The size of the file at path, when there is one, is the best guess of
+// the text's: most saves write what they read, or a little more. Only a
+// guess, so it is kept to what a document may hold at the most.
+size_t expectedSize(const std::string& path)
+{
+  const size_t kMostExpected = size_t(256) << 20;
+  struct stat info;
+  if (lstat(path.c_str(), &info) != 0 || info.st_size < 0)
+    return 0;
+  return std::min(static_cast<size_t>(info.st_size) + 4096, kMostExpected);
+}
+
 bool writeTo(int fd, const std::string& text)
 {
   size_t written = 0;
@@ -133,10 +146,7 @@ KyResult save(const TiXmlDocument& document)
   // Printed in memory: the text is what SaveFile would print, as the two
   // differ only for an element that mixes text with elements or holds
   // CDATA, neither of which the library writes.
-  // The file there, when there is one, is the best guess of the size: most
-  // saves write what they read, or a little more.
-  struct stat info;
-  XmlPrinter printer(lstat(path.c_str(), &info) == 0 ? static_cast<size_t>(info.st_size) + 4096 : 0);
+  XmlPrinter printer(expectedSize(path));
   document.Accept(&printer);
   if (holdsAlready(path, printer.text()))
     return eOk;
