@@ -113,7 +113,10 @@ void KyBcfSession::saveProject(const KyString& key, const KyString& path, KySmar
   KyBcfArchive* archive = findArchive(key);
   if (!archive)
     return report(pResult, eKeyNotFound);
-  report(pResult, writer->putArchive(path.isEmpty() ? key : path, archive));
+  // The key may be a text from inside the archive: never a path.
+  if (path.isEmpty())
+    return report(pResult, eInvalidInput);
+  report(pResult, writer->putArchive(path, archive));
 }
 
 bool KyBcfSession::validateArchive(const KyString& key, KyResult* pResult) const

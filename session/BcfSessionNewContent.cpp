@@ -8,14 +8,14 @@ namespace KyBcf
 {
 namespace
 {
-// A work folder of its own under the accessor's extract folder, or none
+// A new work folder of its own under the accessor's extract folder, or none
 // when the accessor keeps archives elsewhere.
 KySmartPtr<KyBcfArchiveFolder> newWorkFolder(const KySmartPtr<KyBcfDataAccessor>& accessor, const KyGUID& guid)
 {
   KySmartPtr<KyBcfDataAccessorXml> xml = kyRxCast<KyBcfDataAccessorXml>(accessor.get());
   if (xml.isNull())
     return nullptr;
-  return KyBcfArchiveFolder::createUnshared(xml->getProjectWorkFolder(guid.toString(1) + ".bcf"));
+  return KyBcfArchiveFolder::claim(xml->getProjectWorkFolder(guid.toString(1) + ".bcf"));
 }
 } // namespace
 

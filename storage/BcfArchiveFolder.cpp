@@ -3,7 +3,6 @@
 #include "core/BcfUtils.h"
 #include "storage/ZipUtils.h"
 
-#include <algorithm>
 #include <map>
 #include <mutex>
 #include <string>
@@ -14,67 +13,48 @@ KY_RX_DEFINE_MEMBERS(KyBcfArchiveFolder, KyRxObject)
 
 namespace
 {
-// How many live folder objects stand for each folder. Sessions on other
-// threads make and drop folders too, hence the lock. Folders are grouped
-// by their name without letter case: file systems that ignore case (the
-// default on macOS) make Issues/ and issues/ one folder, so a folder counts
-// as taken when any spelling of it is.
+// How many live folder objects stand for each folder, and whether one of
+// them made it. Sessions on other threads make and drop folders too, hence
+// the lock, which also covers making and deleting, so that no folder is
+// joined while it is being deleted.
 class FolderUsers
 {
 public:
-  // Counts one more user, unless onlyIfFree is set and the folder is taken.
-  bool add(const KyString& folder, bool onlyIfFree)
+  // Makes the folder when it is missing and counts one more user; false,
+  // counting nothing, when onlyIfNew is set and the folder was not made.
+  bool join(const KyString& folder, bool onlyIfNew)
   {
     std::lock_guard<std::mutex> lock(m_mutex);
-    Spellings& spellings = m_folders[caseless(folder)];
-    if (onlyIfFree && !spellings.empty())
+    const bool made = Utils::createDir(folder) == 0;
+    if (onlyIfNew && !made)
       return false;
-    int& users = spellings[folder.utf8()];
-    users = std::max(users, 0) + 1;
+    Users& users = m_folders[folder.utf8()];
+    ++users.count;
+    users.made |= made;
     return true;
   }
 
-  // Counts one user less; true when that was the last one. The folder then
-  // stays taken until forget(), so that nobody claims it while it is deleted.
-  bool drop(const KyString& folder)
+  // Counts one user less; the last one deletes a folder that was made.
+  void leave(const KyString& folder)
   {
     std::lock_guard<std::mutex> lock(m_mutex);
-    int& users = m_folders[caseless(folder)][folder.utf8()];
-    if (--users != 0)
-      return false;
-    users = kBeingDeleted;
-    return true;
-  }
-
-  void forget(const KyString& folder)
-  {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    auto group = m_folders.find(caseless(folder));
-    if (group == m_folders.end())
+    auto found = m_folders.find(folder.utf8());
+    if (found == m_folders.end() || --found->second.count > 0)
       return;
-    auto found = group->second.find(folder.utf8());
-    if (found != group->second.end() && found->second == kBeingDeleted)
-      group->second.erase(found);
-    if (group->second.empty())
-      m_folders.erase(group);
+    if (found->second.made)
+      ZipUtils::removeDir(folder);
+    m_folders.erase(found);
   }
 
 private:
-  using Spellings = std::map<std::string, int>;
-
-  static std::string caseless(const KyString& folder)
+  struct Users
   {
-    std::string text = folder.utf8();
-    for (char& c : text)
-      if (c >= 'A' && c <= 'Z')
-        c = static_cast<char>(c - 'A' + 'a');
-    return text;
-  }
-
-  static const int kBeingDeleted = -1;
+    int count = 0;
+    bool made = false;
+  };
 
   std::mutex m_mutex;
-  std::map<std::string, Spellings> m_folders;
+  std::map<std::string, Users> m_folders;
 };
 
 FolderUsers& folderUsers()
@@ -88,10 +68,8 @@ KyBcfArchiveFolder::KyBcfArchiveFolder() : m_folder(Utils::getUnset<KyString>())
 
 KyBcfArchiveFolder::~KyBcfArchiveFolder()
 {
-  if (!isOnDisk() || !folderUsers().drop(m_folder))
-    return;
-  ZipUtils::removeDir(m_folder);
-  folderUsers().forget(m_folder);
+  if (isOnDisk())
+    folderUsers().leave(m_folder);
 }
 
 bool KyBcfArchiveFolder::isFolderUnset() const { return Utils::isUnset(m_folder); }
@@ -103,12 +81,9 @@ KySmartPtr<KyBcfArchiveFolder> KyBcfArchiveFolder::createObject(const KyString& 
   return make(path, false);
 }
 
-KySmartPtr<KyBcfArchiveFolder> KyBcfArchiveFolder::createUnshared(const KyString& path)
-{
-  return make(path, true);
-}
+KySmartPtr<KyBcfArchiveFolder> KyBcfArchiveFolder::claim(const KyString& path) { return make(path, true); }
 
-KySmartPtr<KyBcfArchiveFolder> KyBcfArchiveFolder::make(const KyString& path, bool onlyIfFree)
+KySmartPtr<KyBcfArchiveFolder> KyBcfArchiveFolder::make(const KyString& path, bool onlyIfNew)
 {
   KySmartPtr<KyBcfArchiveFolder> object = createObject();
   if (Utils::isUnset(path))
@@ -116,9 +91,8 @@ KySmartPtr<KyBcfArchiveFolder> KyBcfArchiveFolder::make(const KyString& path, bo
   KyString folder = Utils::formatDir(path);
   if (!folder.isEmpty())
   {
-    if (!folderUsers().add(folder, onlyIfFree))
+    if (!folderUsers().join(folder, onlyIfNew))
       return KySmartPtr<KyBcfArchiveFolder>();
-    Utils::createDir(folder);
   }
   object->m_folder = folder;
   return object;

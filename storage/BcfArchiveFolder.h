@@ -10,7 +10,8 @@ namespace KyBcf
 {
 // The work folder on disk into which an archive was extracted. The folder
 // lives as long as the objects that stand for it: the last one to go
-// deletes it with everything in it.
+// deletes it with everything in it, but only a folder that one of them
+// made; a folder that was there before is left as it is.
 class KyBcfArchiveFolder : public KyRxObject
 {
   KY_RX_DECLARE_MEMBERS(KyBcfArchiveFolder);
@@ -18,9 +19,11 @@ class KyBcfArchiveFolder : public KyRxObject
   // Stands for formatDir(path) and creates that folder (one level; an
   // existing folder, or one that cannot be made, still gives the object).
   static KySmartPtr<KyBcfArchiveFolder> createObject(const KyString& path);
-  // As createObject, or null when a live folder object already stands for
-  // that folder, so that no two users ever share one.
-  static KySmartPtr<KyBcfArchiveFolder> createUnshared(const KyString& path);
+  // As createObject, but only when this call makes the folder anew; null
+  // when anything exists at the path or the folder cannot be made. Making a
+  // folder is atomic, so no other claim, in this process or another, ever
+  // gets the same folder.
+  static KySmartPtr<KyBcfArchiveFolder> claim(const KyString& path);
 
   const KyString& getFolder() const { return m_folder; }
   bool isFolderUnset() const;
@@ -36,7 +39,7 @@ protected:
   KyBcfArchiveFolder();
 
 private:
-  static KySmartPtr<KyBcfArchiveFolder> make(const KyString& path, bool onlyIfFree);
+  static KySmartPtr<KyBcfArchiveFolder> make(const KyString& path, bool onlyIfNew);
   bool isOnDisk() const;
 
   KyString m_folder;

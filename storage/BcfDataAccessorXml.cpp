@@ -123,30 +123,51 @@ bool fileNamesStayInside(const KyBcfArchive& archive)
   return true;
 }
 
-// A name that formatDir leaves one folder level below its parent.
-bool isPlainFolderName(const KyString& name)
+// Work folder names are cut to this many bytes, well below any file
+// system's limit, leaving room for a suffix.
+const size_t kMaxFolderNameBytes = 64;
+
+// The name of an archive's work folder: its file name alone (after the
+// last "/" or "\\"), without the extension, cut at a character boundary,
+// with control characters, ":" and a leading "." made "_"; "archive" when
+// nothing is left. So no path, however odd, leads outside the extract
+// folder or to a hidden name.
+KyString workFolderName(const KyString& path)
 {
-  const std::string& text = name.utf8();
-  return !text.empty() && text != "." && text != ".." && text.find('\\') == std::string::npos;
+  std::string name = ZipUtils::getFile(ZipUtils::formatPath(path)).utf8();
+  const size_t dot = name.rfind('.');
+  if (dot != std::string::npos && dot > 0)
+    name.erase(dot);
+  if (name.size() > kMaxFolderNameBytes)
+  {
+    size_t end = kMaxFolderNameBytes;
+    while (end > 0 && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80)
+      --end;
+    name.erase(end);
+  }
+  for (size_t i = 0; i < name.size(); ++i)
+  {
+    const unsigned char c = static_cast<unsigned char>(name[i]);
+    if (c < 0x20 || c == 0x7f || c == ':' || (i == 0 && c == '.'))
+      name[i] = '_';
+  }
+  return name.empty() ? KyString("archive") : KyString(name);
 }
 
-// A folder object that no other live object shares: base itself, or else
-// base with the first free numeric suffix. Only base may lie on disk
-// already (re-extraction empties it); a suffixed folder is always new, so
-// that nothing found there is emptied or packed.
-KySmartPtr<KyBcfArchiveFolder> claimFolder(const KyString& base, bool baseMayExist)
+// A folder that this call makes anew under base's name, or else with the
+// first free numeric suffix: a folder that exists is someone else's (an
+// archive of this or another process, the user's own) and is never taken.
+// Null when no folder can be made there.
+KySmartPtr<KyBcfArchiveFolder> claimFolder(const KyString& base)
 {
-  KySmartPtr<KyBcfArchiveFolder> folder;
-  if (baseMayExist || !ZipUtils::dirExists(base))
-    folder = KyBcfArchiveFolder::createUnshared(base);
-  for (unsigned int suffix = 2; folder.isNull(); ++suffix)
+  KyString candidate = base;
+  for (unsigned int suffix = 2;; ++suffix)
   {
-    KyString candidate;
+    KySmartPtr<KyBcfArchiveFolder> folder = KyBcfArchiveFolder::claim(candidate);
+    if (!folder.isNull() || !ZipUtils::exists(candidate))
+      return folder;
     candidate.format("%s_%u", static_cast<const char*>(base), suffix);
-    if (!ZipUtils::dirExists(candidate))
-      folder = KyBcfArchiveFolder::createUnshared(candidate);
   }
-  return folder;
 }
 
 const KyBcfTopic* topicOf(const KySmartPtr<KyBcfTopicFolder>& folder)
@@ -409,15 +430,15 @@ KyResult KyBcfDataAccessorXml::openProject(const KyString& path, bool reopen)
       return eAlreadyOpened;
     m_openedProjects.erase(found);
   }
-  KyString name = getExtractProjectNameFromPath(path);
-  // Anything else would make the extract folder, or a folder beside it,
-  // the work folder that extraction empties first.
-  if (!isPlainFolderName(name))
-    return eInvalidInput;
-  // A folder still in use by an archive read earlier gets a sibling.
-  KySmartPtr<KyBcfArchiveFolder> folder = claimFolder(m_extractFolder + name, true);
+  m_lastError = KyString();
+  KySmartPtr<KyBcfArchiveFolder> folder = claimFolder(m_extractFolder + getExtractProjectNameFromPath(path));
+  if (folder.isNull())
+  {
+    m_lastError.format("no work folder can be made in '%s'", static_cast<const char*>(m_extractFolder));
+    return eDirectoryError;
+  }
   auto source = std::make_shared<ZipUtils::SourceArchive>(ZipUtils::KyStringToUtf8(path).c_str());
-  KyResult result = ZipUtils::unzipFile(path, folder->getFolder(), true, source.get());
+  KyResult result = ZipUtils::unzipFile(path, folder->getFolder(), source.get(), &m_lastError);
   folder->setSource(source);
   // A failed extraction is not read from: its folder goes with its object.
   if (result == eOk)
@@ -451,10 +472,7 @@ KyString KyBcfDataAccessorXml::getProjectWorkFolder(const KyString& path) const
 
 KyString KyBcfDataAccessorXml::getExtractProjectNameFromPath(const KyString& path) const
 {
-  int dot = path.reverseFind('.');
-  KyString stem = dot < 0 ? KyString() : path.left(dot);
-  int slash = stem.reverseFind('/');
-  return slash < 0 ? stem : stem.mid(slash + 1);
+  return workFolderName(path);
 }
 
 KyString KyBcfDataAccessorXml::getExtractPath(const KyString& path) const
@@ -583,7 +601,9 @@ KySmartPtr<KyBcfArchive> KyBcfDataAccessorXml::getArchive(const KyString& path, 
   ResultSlot result(pResult);
   KyBcfFindings findings;
   CollectFindings collect(m_findings, findings);
-  openProject(path, true);
+  result.set(openProject(path, true));
+  if (result.failed())
+    return KySmartPtr<KyBcfArchive>();
   KySmartPtr<KyBcfVersion> version = getVersion(path, result.get());
   if (result.failed())
     return KySmartPtr<KyBcfArchive>();
@@ -620,10 +640,14 @@ KyResult KyBcfDataAccessorXml::putArchive(const KyString& path, const KySmartPtr
 {
   if (archive.isNull())
     return eNotInitialized;
-  // Refused before anything on disk changes.
-  if (!fileNamesStayInside(*archive))
+  m_lastError = KyString();
+  // Refused before anything on disk changes. An empty path names no file:
+  // a name from inside the archive would lead wherever it says.
+  if (path.isEmpty() || !fileNamesStayInside(*archive))
     return eInvalidInput;
   KySmartPtr<KyBcfArchiveFolder> staging = stagingFolder(path, *archive);
+  if (staging.isNull())
+    return eDirectoryError;
   KyResult result = writeArchive(path, *staging, *archive);
   // An extraction of the target other than the archive's own is out of date now.
   if (result != eOk || openedFolder(path) != archive->getRootDir().get())
@@ -643,7 +667,7 @@ KySmartPtr<KyBcfArchiveFolder> KyBcfDataAccessorXml::stagingFolder(const KyStrin
   KyBcfArchiveFolder* opened = openedFolder(target);
   if (opened && opened->numRefs() == 1)
     return opened;
-  return claimFolder(m_extractFolder + "temp_" + ZipUtils::getUniqueDirName(), false);
+  return claimFolder(m_extractFolder + "temp_" + ZipUtils::getUniqueDirName());
 }
 
 KyResult KyBcfDataAccessorXml::writeArchive(const KyString& target, const KyBcfArchiveFolder& staging,
@@ -668,6 +692,6 @@ KyResult KyBcfDataAccessorXml::writeArchive(const KyString& target, const KyBcfA
       return result;
     meter.advance();
   }
-  return ZipUtils::zipToFile(target, folder, true, m_compressionLevel, staging.getSource().get());
+  return ZipUtils::zipToFile(target, folder, true, m_compressionLevel, staging.getSource().get(), &m_lastError);
 }
 } // namespace KyBcf

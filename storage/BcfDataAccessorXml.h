@@ -46,12 +46,19 @@ class KyBcfDataAccessorXml : public KyBcfDataAccessor
   KyResult openProject(const KyString& path, bool reopen);
   bool projectOpened(const KyString& path) const;
   KyResult closeProject(const KyString& path);
-  // The work folder the path is extracted into, or would be.
+  // The work folder the path is extracted into, or would be when that
+  // folder is free.
   KyString getProjectWorkFolder(const KyString& path) const;
-  // The file name of the path without its extension.
+  // The file name of the path without its extension, made a safe folder
+  // name; never empty.
   KyString getExtractProjectNameFromPath(const KyString& path) const;
   // Extract folder + the path without its extension.
   KyString getExtractPath(const KyString& path) const;
+
+  // Why the last extraction or save failed, in words that name the entry
+  // or file and the cause ("entry 'T/a.png' fails its CRC check: the data
+  // is damaged"); empty when it did not fail or the result says it all.
+  const KyString& getLastError() const { return m_lastError; }
 
   ~KyBcfDataAccessorXml() override;
 
@@ -74,6 +81,7 @@ private:
   // Where the documents read now report their findings; none outside
   // getArchive.
   mutable KyBcfFindings* m_findings = nullptr;
+  mutable KyString m_lastError;
 };
 } // namespace KyBcf
 

@@ -1,4 +1,5 @@
 #include "ZipUtils.h"
+#include "TemporaryZip.h"
 
 #include "SourceArchive.h"
 #include "SourceReader.h"
@@ -12,9 +13,12 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <limits.h>
 #include <memory>
 #include <string>
 #include <sys/stat.h>
@@ -199,113 +203,224 @@ FilePtr createOutputFile(const std::string& path)
   return FilePtr(file);
 }
 
-// Extracts the entries of an open archive, one after the other.
+// libzip gives entry names as UTF-8 without control characters: those
+// of names not marked UTF-8 become the symbols of code page 437, and marked
+// names that hold them are refused.
+std::string quoted(const std::string& name) { return "'" + name + "'"; }
+
+std::string entryText(const zip_stat_t& info) { return "entry " + quoted(info.name); }
+
+std::string sizeText(uint64_t size) { return std::to_string(size) + " bytes"; }
+
+bool startsWithLocalHeader(int fd)
+{
+  char magic[4] = {};
+  return pread(fd, magic, sizeof magic, 0) == 4 && std::memcmp(magic, "PK\3\4", 4) == 0;
+}
+
+// Why libzip could not open the file as a zip archive.
+std::string openFailure(int fd, int zipError)
+{
+  if (zipError == ZIP_ER_NOZIP)
+    return startsWithLocalHeader(fd) ? "a truncated zip archive: its central directory is missing"
+                                     : "not a zip archive";
+  if (zipError == ZIP_ER_INCONS)
+    return "an inconsistent zip archive";
+  zip_error_t error;
+  zip_error_init_with_code(&error, zipError);
+  std::string text = std::string("not readable as a zip archive: ") + zip_error_strerror(&error);
+  zip_error_fini(&error);
+  return text;
+}
+
+// Extracts the entries of an open archive, one after the other. What fails
+// first sets the result and, in words, its cause.
 class Extractor
 {
 public:
-  Extractor(zip* archive, const KyString& targetFolder, SourceArchive* record)
-      : m_archive(archive), m_target(KyStringToUtf8(targetFolder).c_str()), m_buffer(kChunkSize), m_record(record)
+  Extractor(zip* archive, uint64_t archiveSize, const KyString& targetFolder, SourceArchive* record)
+      : m_archive(archive), m_archiveSize(archiveSize), m_target(KyStringToUtf8(targetFolder).c_str()),
+        m_buffer(kChunkSize), m_record(record)
   {
   }
 
   KyResult run()
   {
     const zip_int64_t count = zip_get_num_entries(m_archive, 0);
-    if (!withinBounds(count))
-      return eFileIoError;
-    for (zip_int64_t index = 0; index < count; ++index)
-      if (!extract(static_cast<zip_uint64_t>(index)))
+    std::vector<zip_stat_t> entries;
+    if (!check(count, entries))
+      return m_result;
+    for (const zip_stat_t& info : entries)
+      if (!extract(info))
         break;
     return m_result;
   }
 
+  const std::string& cause() const { return m_cause; }
+
 private:
-  // Whether the declared sizes keep within kMaxEntrySize and, all together,
-  // kMaxExtractedSize. An entry whose size cannot be read fails extract().
-  bool withinBounds(zip_int64_t count) const
+  // Reads every entry's description and refuses, before anything is
+  // written, an archive that cannot be extracted whole or costs too much.
+  bool check(zip_int64_t count, std::vector<zip_stat_t>& entries)
   {
-    zip_uint64_t total = 0;
+    uint64_t total = 0, compressed = 0;
     for (zip_int64_t index = 0; index < count; ++index)
     {
       zip_stat_t info;
       zip_stat_init(&info);
-      if (zip_stat_index(m_archive, static_cast<zip_uint64_t>(index), 0, &info) != 0 || !(info.valid & ZIP_STAT_SIZE))
-        continue;
-      if (info.size > kMaxEntrySize || info.size > kMaxExtractedSize - total)
+      if (zip_stat_index(m_archive, static_cast<zip_uint64_t>(index), 0, &info) != 0 ||
+          (info.valid & kNeeded) != kNeeded)
+        return fail(eFileIoError, "entry " + std::to_string(index) + " cannot be read");
+      if (!isReadable(info))
         return false;
+      if (info.size > kMaxEntrySize)
+        return fail(eFileIoError, entryText(info) + " declares " + sizeText(info.size) + ", more than the " +
+                                      sizeText(kMaxEntrySize) + " an entry may hold");
       total += info.size;
+      compressed += info.comp_size + kLocalHeaderSize;
+      entries.push_back(info);
+    }
+    if (total > kMaxExtractedSize)
+      return fail(eFileIoError, "the entries declare " + sizeText(total) + " in all, more than the " +
+                                    sizeText(kMaxExtractedSize) + " an archive may hold");
+    // Entries that share their data add up to more than the file holds.
+    if (compressed > m_archiveSize)
+      return fail(eFileIoError, "entries overlap: their data add up to more than the archive's " +
+                                    sizeText(m_archiveSize));
+    if (total > std::max(kMaxExpansion * m_archiveSize, kExpansionAllowance))
+      return fail(eFileIoError, "the entries declare " + sizeText(total) + ", more than " +
+                                    std::to_string(kMaxExpansion) + " times the archive's " +
+                                    sizeText(m_archiveSize));
+    return true;
+  }
+
+  bool isReadable(const zip_stat_t& info)
+  {
+    if ((info.valid & ZIP_STAT_ENCRYPTION_METHOD) && info.encryption_method != ZIP_EM_NONE)
+      return fail(eFileAccessError, entryText(info) + " is encrypted");
+    if (!zip_compression_method_supported(info.comp_method, 0))
+      return fail(eFileAccessError, entryText(info) + " uses compression method " +
+                                        std::to_string(info.comp_method) + ", which cannot be read");
+    return true;
+  }
+
+  // False when the extraction must stop. Folder entries make nothing of
+  // their own: the folders of the files are made as they come.
+  bool extract(const zip_stat_t& info)
+  {
+    std::string path;
+    if (!safeEntryPath(info.name, path) || path.back() == '/')
+      return true;
+    return createParents(info, path) && writeEntry(info, m_target + path);
+  }
+
+  // Makes every missing folder level of the entry's path.
+  bool createParents(const zip_stat_t& info, const std::string& path)
+  {
+    for (size_t slash = path.find('/'); slash != std::string::npos; slash = path.find('/', slash + 1))
+    {
+      const std::string folder = m_target + path.substr(0, slash + 1);
+      if (!isRealDir(folder) && mkdir(folder.c_str(), 0777) != 0)
+        return fail(eDirectoryError, "the folder " + quoted(path.substr(0, slash + 1)) + " of " + entryText(info) +
+                                         " cannot be made: " + errorText(errno));
     }
     return true;
   }
 
-  // False when the extraction must stop.
-  bool extract(zip_uint64_t index)
+  bool writeEntry(const zip_stat_t& info, const std::string& path)
   {
-    zip_stat_t info;
-    zip_stat_init(&info);
-    if (zip_stat_index(m_archive, index, 0, &info) != 0 || !(info.valid & ZIP_STAT_NAME) ||
-        !(info.valid & ZIP_STAT_SIZE))
-      return fail(eFileIoError);
-    std::string path;
-    if (!safeEntryPath(info.name, path))
-      return true;
-    const std::string folder = path.substr(0, path.rfind('/') + 1);
-    if (!folder.empty() && !isRealDir(m_target + folder) && mkdir((m_target + folder).c_str(), 0777) != 0)
-      return fail(eDirectoryError);
-    if (path.back() == '/')
-      return true;
-    return writeEntry(index, info.size, m_target + path);
-  }
-
-  bool writeEntry(zip_uint64_t index, zip_uint64_t size, const std::string& path)
-  {
-    ZipFilePtr entry(zip_fopen_index(m_archive, index, 0));
+    ZipFilePtr entry(zip_fopen_index(m_archive, info.index, 0));
     if (!entry)
-      return fail(eFileAccessError);
+      return fail(eFileAccessError, entryText(info) + " cannot be opened: " + zip_strerror(m_archive));
     FilePtr output = createOutputFile(path);
     if (!output)
-      return fail(eFileAccessError);
-    KyResult result = copyEntry(entry.get(), size, output.get());
+      return fail(eFileAccessError, entryText(info) + " cannot be written: " + errorText(errno));
+    std::string cause;
+    KyResult result = copyEntry(entry.get(), info.size, output.get(), cause);
     if (!closeFile(output) && result == eOk)
+    {
       result = eFileWriteError;
+      cause = "cannot be written: " + errorText(errno);
+    }
     if (zip_fclose(entry.release()) != 0 && result == eOk)
+    {
       result = eFileIoError;
+      cause = "fails its check: the data is damaged";
+    }
     if (result != eOk)
-      m_result = result;
+      note(result, entryText(info) + " " + cause);
     else if (m_record)
-      m_record->add(path, index);
+      m_record->add(path, info.index);
     return true;
   }
 
   // Copies exactly the size the entry declares. Data that ends early, goes on
   // beyond it or fails its check is a failed read.
-  KyResult copyEntry(zip_file_t* entry, zip_uint64_t size, FILE* output)
+  KyResult copyEntry(zip_file_t* entry, zip_uint64_t size, FILE* output, std::string& cause)
   {
     for (zip_uint64_t remaining = size; remaining > 0;)
     {
       const zip_int64_t count = zip_fread(entry, m_buffer.data(), std::min<zip_uint64_t>(remaining, m_buffer.size()));
-      if (count <= 0)
+      if (count < 0)
+        return readFailure(entry, cause);
+      if (count == 0)
+      {
+        cause = "holds less data than it declares";
         return eFileIoError;
+      }
       if (std::fwrite(m_buffer.data(), 1, static_cast<size_t>(count), output) != static_cast<size_t>(count))
+      {
+        cause = "cannot be written: " + errorText(errno);
         return eFileWriteError;
+      }
       remaining -= static_cast<zip_uint64_t>(count);
     }
     // Reading on to the end is what makes libzip check the CRC.
     char probe;
-    return zip_fread(entry, &probe, 1) == 0 ? eOk : eFileIoError;
+    const zip_int64_t more = zip_fread(entry, &probe, 1);
+    if (more < 0)
+      return readFailure(entry, cause);
+    if (more > 0)
+      cause = "holds more data than it declares";
+    return more == 0 ? eOk : eFileIoError;
   }
 
-  bool fail(KyResult result)
+  static KyResult readFailure(zip_file_t* entry, std::string& cause)
   {
+    zip_error_t* error = zip_file_get_error(entry);
+    cause = zip_error_code_zip(error) == ZIP_ER_CRC ? "fails its CRC check: the data is damaged"
+                                                    : std::string("cannot be read: ") + zip_error_strerror(error);
+    return eFileIoError;
+  }
+
+  // Keeps the first failure; the extraction goes on.
+  void note(KyResult result, const std::string& cause)
+  {
+    if (m_result != eOk)
+      return;
     m_result = result;
+    m_cause = cause;
+  }
+
+  bool fail(KyResult result, const std::string& cause)
+  {
+    note(result, cause);
     return false;
   }
 
+  static const zip_uint64_t kNeeded = ZIP_STAT_NAME | ZIP_STAT_INDEX | ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE |
+                                      ZIP_STAT_COMP_METHOD;
+  // A local file header without its name: every entry takes that much
+  // besides its data.
+  static const uint64_t kLocalHeaderSize = 30;
+
   zip* m_archive;
+  uint64_t m_archiveSize;
   std::string m_target;
   std::vector<char> m_buffer;
   SourceArchive* m_record;
   KyResult m_result = eOk;
+  std::string m_cause;
 };
 
 // Images are compressed already: storing them saves time and loses nothing.
@@ -318,41 +433,178 @@ zip_int32_t compressionFor(const KyString& entryName)
   return ZIP_CM_DEFLATE;
 }
 
-bool parentFolderExists(const KyString& path)
+// The file that path names, its symbolic links followed: a save writes
+// beside that file and renames there, so that the link stays a link. A
+// dangling link names the file it would point at. False for a loop.
+bool resolveLinks(std::string& path)
 {
-  const KyString folder = getDir(path);
-  return folder.isEmpty() || dirExists(folder);
-}
-
-// A new zip under "<target>.<pid>-<n>.tmp", a name of this write alone.
-zip* createTemporaryZip(const std::string& target, std::string& temporary)
-{
-  static std::atomic<unsigned int> s_counter{0};
-  for (;;)
+  for (int hops = 0; hops < 40; ++hops)
   {
-    temporary = target + "." + std::to_string(getpid()) + "-" + std::to_string(s_counter++) + ".tmp";
-    int error = 0;
-    zip* archive = zip_open(temporary.c_str(), ZIP_CREATE | ZIP_EXCL, &error);
-    if (archive || error != ZIP_ER_EXISTS)
-      return archive;
+    struct stat info;
+    if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+      return true;
+    std::vector<char> text(static_cast<size_t>(info.st_size > 0 ? info.st_size : PATH_MAX) + 1);
+    const ssize_t length = readlink(path.c_str(), text.data(), text.size() - 1);
+    if (length < 0)
+      return false;
+    const std::string link(text.data(), static_cast<size_t>(length));
+    const size_t slash = path.rfind('/');
+    path = link[0] == '/' || slash == std::string::npos ? link : path.substr(0, slash + 1) + link;
   }
+  errno = ELOOP;
+  return false;
 }
 
-// Puts the written temporary file in the target's place, with the mode of
-// the file it replaces. Without overwrite, a target that appeared meanwhile
-// is kept. The temporary file goes either way.
-bool moveIntoPlace(const std::string& temporary, const std::string& target, bool overwrite)
+struct FdCloser
+{
+  void operator()(int* fd) const
+  {
+    if (*fd >= 0)
+      close(*fd);
+  }
+};
+
+// A zip file from a pipe ("<(cat a.bcf)") is read whole into a file
+// without a name first: libzip needs to seek. fd and info then stand for
+// that file.
+bool copyToAnonymousFile(int& fd, const std::string& folder, struct stat& info, std::string& cause)
+{
+  std::string pattern = folder + ".input-XXXXXX";
+  const int copy = mkstemp(&pattern[0]);
+  if (copy < 0)
+  {
+    cause = "the input cannot be read into the work folder: " + errorText(errno);
+    return false;
+  }
+  unlink(pattern.c_str());
+  std::vector<char> buffer(kChunkSize);
+  for (uint64_t total = 0; cause.empty();)
+  {
+    const ssize_t count = read(fd, buffer.data(), buffer.size());
+    if (count == 0)
+      break;
+    total += static_cast<uint64_t>(count);
+    if (count < 0 || write(copy, buffer.data(), static_cast<size_t>(count)) != count)
+      cause = "the input cannot be copied: " + errorText(errno);
+    else if (total > kMaxExtractedSize)
+      cause = "the input holds more than " + sizeText(kMaxExtractedSize);
+  }
+  close(fd);
+  fd = copy;
+  return cause.empty() && fstat(fd, &info) == 0;
+}
+
+KyResult unzip(const std::string& zipPath, const KyString& targetFolder, SourceArchive* record, std::string& cause)
+{
+  int fd = open(zipPath.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0)
+  {
+    cause = errorText(errno);
+    return eFileAccessError;
+  }
+  std::unique_ptr<int, FdCloser> owned(&fd);
+  struct stat info;
+  if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode))
+  {
+    cause = "not a regular file";
+    return eFileAccessError;
+  }
+  const std::string target = KyStringToUtf8(targetFolder).c_str();
+  if (!isRealDir(target) && mkdir(target.c_str(), 0777) != 0)
+  {
+    cause = "the folder " + quoted(target) + " cannot be made: " + errorText(errno);
+    return eDirectoryError;
+  }
+  if (!S_ISREG(info.st_mode) && !copyToAnonymousFile(fd, target, info, cause))
+    return eFileIoError;
+  int error = 0;
+  ZipPtr archive(zip_fdopen(fd, ZIP_RDONLY, &error));
+  if (!archive)
+  {
+    cause = openFailure(fd, error);
+    return eFileAccessError;
+  }
+  fd = -1;  // the archive owns it now
+  Extractor extractor(archive.get(), static_cast<uint64_t>(info.st_size), targetFolder, record);
+  const KyResult result = extractor.run();
+  cause = extractor.cause();
+  return result;
+}
+// What stands at a save's target: nothing or a regular file, else it is
+// refused (a device, a pipe, a folder), through any links.
+KyResult checkTarget(const std::string& path, bool overwrite, std::string& cause)
 {
   struct stat info;
-  if (overwrite && stat(target.c_str(), &info) == 0)
-    chmod(temporary.c_str(), info.st_mode & 07777);
-  const bool moved = overwrite ? std::rename(temporary.c_str(), target.c_str()) == 0
-                               : link(temporary.c_str(), target.c_str()) == 0;
-  if (!overwrite || !moved)
-    unlink(temporary.c_str());
-  return moved;
+  if (stat(path.c_str(), &info) != 0)
+    return eOk;
+  if (S_ISDIR(info.st_mode))
+    cause = quoted(path) + " is a folder";
+  else if (!S_ISREG(info.st_mode))
+    cause = quoted(path) + " is not a regular file";
+  else if (!overwrite)
+    cause = quoted(path) + " exists";
+  if (cause.empty())
+    return eOk;
+  return S_ISREG(info.st_mode) || S_ISDIR(info.st_mode) ? eDirectoryError : eFileAccessError;
+}
+
+// What a save packs with: a deflate level and a zip to copy unchanged entries from.
+struct Save
+{
+  int level;
+  const SourceArchive* source;
+};
+
+KyResult pack(std::string target, const KyString& folder, bool overwrite, const Save& save, std::string& cause)
+{
+  if (target.empty())
+  {
+    cause = "no file name";
+    return eDirectoryError;
+  }
+  if (KyResult result = checkTarget(target, overwrite, cause))
+    return result;
+  if (!resolveLinks(target))
+  {
+    cause = "the links of " + quoted(target) + " cannot be followed: " + errorText(errno);
+    return eDirectoryError;
+  }
+  const std::string parent = target.substr(0, target.rfind('/') + 1);
+  if (!parent.empty() && !isRealDir(parent) && !dirExists(KyString(parent)))
+  {
+    cause = "the folder " + quoted(parent) + " does not exist";
+    return eDirectoryError;
+  }
+  // Opened before the new zip, so that it is closed after it: the new zip
+  // reads copied entries from it when it is closed.
+  const SourceReader reader(save.source);
+  // The zip is written whole under a name of its own beside the target and
+  // takes the target's place only then.
+  TemporaryZip temporary(target);
+  if (!temporary.archive())
+  {
+    cause = temporary.cause();
+    return eDirectoryError;
+  }
+  if (KyResult result = zipFolder(formatDir(folder), KyString(), temporary.archive(), Packing{save.level, &reader}))
+  {
+    cause = "the work folder cannot be packed";
+    return result;
+  }
+  bool empty = false;
+  const KyResult result = temporary.finish(overwrite, empty);
+  cause = temporary.cause();
+  return result;
 }
 } // namespace
+
+std::string errorText(int error)
+{
+  std::string text = std::strerror(error);
+  if (!text.empty())
+    text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+  return text;
+}
 
 KyAnsiString KyStringToUtf8(const KyString& text)
 {
@@ -453,6 +705,12 @@ int renameEntry(const KyString& from, const KyString& to)
   return std::rename(KyStringToUtf8(from), KyStringToUtf8(to)) == 0 ? 0 : -1;
 }
 
+bool exists(const KyString& path)
+{
+  struct stat info;
+  return !path.isEmpty() && lstat(withoutTrailingSlash(KyStringToUtf8(path).c_str()).c_str(), &info) == 0;
+}
+
 bool dirExists(const KyString& path)
 {
   struct stat info;
@@ -500,16 +758,13 @@ KyString getUniqueDirName()
   return name;
 }
 
-KyResult unzipFile(const KyString& zipPath, const KyString& targetFolder, bool clearFirst, SourceArchive* record)
+KyResult unzipFile(const KyString& zipPath, const KyString& targetFolder, SourceArchive* record, KyString* cause)
 {
-  if (clearFirst)
-    removeDirRec(formatDir(targetFolder));
-  if (createDir(targetFolder) != 0)
-    return eDirectoryError;
-  ZipPtr archive(zip_open(KyStringToUtf8(zipPath), ZIP_RDONLY, nullptr));
-  if (!archive)
-    return eFileAccessError;
-  return Extractor(archive.get(), targetFolder, record).run();
+  std::string reason;
+  KyResult result = unzip(KyStringToUtf8(zipPath).c_str(), targetFolder, record, reason);
+  if (cause)
+    *cause = KyString(reason);
+  return result;
 }
 
 bool isDeflateLevel(int level) { return level >= 1 && level <= 9; }
@@ -555,37 +810,15 @@ KyResult zipFolder(const KyString& baseFolder, const KyString& relativeFolder, z
 }
 
 KyResult zipToFile(const KyString& zipPath, const KyString& folder, bool overwrite, int level,
-                   const SourceArchive* source)
+                   const SourceArchive* source, KyString* cause)
 {
   if (!isDeflateLevel(level))
     return eInvalidInput;
-  const std::string target = KyStringToUtf8(zipPath).c_str();
-  struct stat info;
-  const bool exists = stat(target.c_str(), &info) == 0;
-  if (!parentFolderExists(zipPath) || (exists && (!overwrite || S_ISDIR(info.st_mode))))
-    return eDirectoryError;
-  // The zip is written whole under a name of its own beside the target and
-  // takes the target's place only then: a failed save, or a process killed
-  // while saving, leaves an earlier file as it was. What a killed save
-  // leaves is named "<target>.<pid>-<n>.tmp" (libzip's own temporary file
-  // adds ".XXXXXX" to that), so that users know it for what it is.
-  // Opened before the new zip, so that it is closed after it: the new zip
-  // reads copied entries from it when it is closed.
-  const SourceReader reader(source);
-  std::string temporary;
-  ZipPtr archive(createTemporaryZip(target, temporary));
-  if (!archive)
-    return eDirectoryError;
-  if (KyResult result = zipFolder(formatDir(folder), KyString(), archive.get(), Packing{level, &reader}))
-    return result;
-  const bool empty = zip_get_num_entries(archive.get(), 0) == 0;
-  if (zip_close(archive.get()) != 0)
-    return eFileWriteError;
-  archive.release();
-  // libzip writes no file for an archive without entries.
-  if (empty)
-    return overwrite && exists && unlink(target.c_str()) != 0 ? eFileWriteError : eOk;
-  return moveIntoPlace(temporary, target, overwrite) ? eOk : eFileWriteError;
+  std::string reason;
+  const KyResult result = pack(KyStringToUtf8(zipPath).c_str(), folder, overwrite, Save{level, source}, reason);
+  if (cause)
+    *cause = KyString(reason);
+  return result;
 }
 } // namespace ZipUtils
 

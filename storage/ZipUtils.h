@@ -6,6 +6,7 @@
 #include "platform/KyString.h"
 
 #include <cstdint>
+#include <string>
 
 struct zip;
 
@@ -19,6 +20,9 @@ class SourceReader;
 // Paths use "/" as separator; folder paths end with "/".
 namespace ZipUtils
 {
+// The system's words for an errno value, as a clause: "no space left on device".
+std::string errorText(int error);
+
 // UTF-8 bytes of text, as POSIX calls take them.
 KyAnsiString KyStringToUtf8(const KyString& text);
 
@@ -50,6 +54,8 @@ int removeFile(const KyString& path);
 // Renames a file or folder (rename); 0 on success, -1 on failure.
 int renameEntry(const KyString& from, const KyString& to);
 
+// Whether anything is at the path (lstat: a link counts, dangling or not).
+bool exists(const KyString& path);
 bool dirExists(const KyString& path);
 // mkdir of one level with mode 0777; the result of mkdir.
 int createDir(const KyString& path);
@@ -75,19 +81,29 @@ KyString getUniqueDirName();
 // is written beyond its declared size). Real archives stay far below them:
 // the largest documents are viewpoints that list every component, some 200
 // bytes each (64 MB for 300,000 components); snapshots take a few MB; an
-// archive of 10,000 full topics some 620 MB. A "zip bomb" passes them:
-// 1 GiB of zeros deflates to about 1 MB.
+// archive of 10,000 full topics some 620 MB; XML deflates to a fifth or a
+// tenth of its size. A "zip bomb" passes them: 1 GiB of zeros deflates to
+// about 1 MB, and entries that share their data multiply it.
 const uint64_t kMaxEntrySize = uint64_t(256) << 20;     // 256 MiB
 const uint64_t kMaxExtractedSize = uint64_t(4) << 30;   // 4 GiB
+// All entries together declare at most this many times the archive's
+// size, or kExpansionAllowance, whichever is more.
+const uint64_t kMaxExpansion = 100;
+const uint64_t kExpansionAllowance = uint64_t(64) << 20;  // 64 MiB
 
-// Extracts the zip file at zipPath into targetFolder (ending with "/"),
-// emptying that first when clearFirst is set. Entry names never reach
-// outside the target folder. An archive that passes a bound above is
-// refused with eFileIoError before anything is written. With a record,
-// every file written is noted in it.
-// eOk, eDirectoryError, eFileAccessError or eFileIoError.
-KyResult unzipFile(const KyString& zipPath, const KyString& targetFolder, bool clearFirst,
-                   SourceArchive* record = nullptr);
+// Extracts the zip file at zipPath into targetFolder (ending with "/"; made
+// when missing; what is in it stays unless an entry replaces it). Entry
+// names never reach outside the target folder; every folder level of an
+// entry's path is made, and folder entries add nothing of their own. An
+// archive that passes a bound above, holds entries whose data overlap or
+// that cannot be read (encrypted, an unknown compression method) is
+// refused before anything is written. With a record, every file written is
+// noted in it. eOk, eDirectoryError, eFileAccessError (not readable as a
+// zip), eFileWriteError or eFileIoError (a bound, damaged data); cause,
+// when given, then says in words which entry failed and why, and stays
+// empty on success.
+KyResult unzipFile(const KyString& zipPath, const KyString& targetFolder, SourceArchive* record = nullptr,
+                   KyString* cause = nullptr);
 
 // zlib's own default: against its best (level 9), some 2% more bytes for
 // much less time.
@@ -111,8 +127,12 @@ KyResult zipFolder(const KyString& baseFolder, const KyString& relativeFolder, z
                    const Packing& packing = Packing());
 // Packs folder into a new zip file at zipPath, deflating at level and
 // copying from source what it holds unchanged. An existing file there is
-// replaced only with overwrite set, and only once the new one is complete:
-// the zip is written as "<zipPath>.<pid>-<n>.tmp" first.
+// replaced only with overwrite set, and only once the new one is complete
+// and on the disk (see TemporaryZip). Through a symbolic link, the file it
+// names is replaced and the link stays; a target that is not a regular file
+// (a folder, a device, a pipe) is refused. cause, when given, says why a
+// save failed, in words, and stays empty on success.
 KyResult zipToFile(const KyString& zipPath, const KyString& folder, bool overwrite,
-                   int level = kDefaultDeflateLevel, const SourceArchive* source = nullptr);
+                   int level = kDefaultDeflateLevel, const SourceArchive* source = nullptr,
+                   KyString* cause = nullptr);
 } // namespace ZipUtils

@@ -157,8 +157,8 @@ TEST_F(ModernArchive, FailuresThrowWithTheirCodeAndCause)
     std::function<void()> action;
     int code;
   } cases[] = {
-      {"missing file", [&] { bcf::Archive::open(m_temp.path() + "missing.bcf"); }, eXmlLoadError},
-      {"corrupt zip", [&] { bcf::Archive::open(corrupt); }, eXmlLoadError},
+      {"missing file", [&] { bcf::Archive::open(m_temp.path() + "missing.bcf"); }, eFileAccessError},
+      {"corrupt zip", [&] { bcf::Archive::open(corrupt); }, eFileAccessError},
       {"unknown topic",
        [&] { bcf::Archive::open(sample("visualization-perspective-camera.bcf")).topic("a0000000-0000-4000-8000-000000000000"); },
        eKeyNotFound},

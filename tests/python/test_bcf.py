@@ -105,8 +105,8 @@ class ArchiveTest(unittest.TestCase):
             f.write(b"PK\x03\x04 broken")
         new = bcf.create("P")
         cases = [
-            ("missing file", lambda: bcf.open(self.path("missing.bcf")), "eXmlLoadError"),
-            ("corrupt zip", lambda: bcf.open(self.path("corrupt.bcf")), "eXmlLoadError"),
+            ("missing file", lambda: bcf.open(self.path("missing.bcf")), "eFileAccessError"),
+            ("corrupt zip", lambda: bcf.open(self.path("corrupt.bcf")), "eFileAccessError"),
             ("unknown topic", lambda: new.topic("a0000000-0000-4000-8000-000000000000"), "eKeyNotFound"),
             ("not a GUID", lambda: new.topic("door"), "eInvalidInput"),
             ("colour name", lambda: new.add_topic("t").add_viewpoint(colors=[("red", [WALL])]), "eInvalidInput"),

@@ -217,7 +217,8 @@ TEST(Session, ReadFailuresPassThroughAndRegisterNothing)
   EXPECT_EQ(eXmlLoadError, result);
 }
 
-TEST(Session, SaveProjectWithEmptyPathWritesToTheKey)
+// The key of an archive with a project is a text from inside it.
+TEST(Session, SaveProjectRefusesAnEmptyPath)
 {
   TempDir temp;
   KySmartPtr<KyBcfSession> session =
@@ -226,8 +227,8 @@ TEST(Session, SaveProjectWithEmptyPathWritesToTheKey)
   KyString key = session->addArchive(makeArchive(target.c_str()));
   KyResult result = eNullPtr;
   session->saveProject(key, "", nullptr, &result);
-  EXPECT_EQ(eOk, result);
-  EXPECT_TRUE(fileExists(target));
+  EXPECT_EQ(eInvalidInput, result);
+  EXPECT_FALSE(fileExists(target));
 
   session->saveProject("unknown", (temp.path() + "never.bcf").c_str(), nullptr, &result);
   EXPECT_EQ(eKeyNotFound, result);

@@ -151,14 +151,27 @@ TEST(ArchiveFolder, TheLastOfSeveralUsersDeletesTheFolder)
   EXPECT_FALSE(BcfTest::fileExists(temp.path() + "shared"));
 }
 
-TEST(ArchiveFolder, AnUnsharedFolderIsRefusedWhileAnyUserHoldsIt)
+// A folder the library did not make is the user's or another process's:
+// standing for it never deletes it, and a claim never takes it.
+TEST(ArchiveFolder, OnlyAFolderItMadeIsDeletedOrClaimed)
 {
   BcfTest::TempDir temp;
-  KySmartPtr<KyBcfArchiveFolder> held = KyBcfArchiveFolder::createObject(KyString(temp.path() + "Issues"));
-  // File systems that ignore case make these the same folder.
-  EXPECT_TRUE(KyBcfArchiveFolder::createUnshared(KyString(temp.path() + "Issues/")).isNull());
-  EXPECT_TRUE(KyBcfArchiveFolder::createUnshared(KyString(temp.path() + "issues")).isNull());
-  held = nullptr;
-  EXPECT_FALSE(KyBcfArchiveFolder::createUnshared(KyString(temp.path() + "issues")).isNull());
+  BcfTest::runCommand("mkdir '" + temp.path() + "Issues'");
+  BcfTest::writeFile(temp.path() + "Issues/keep.txt", "keep");
+  BcfTest::writeFile(temp.path() + "file", "file");
+  for (const char* taken : {"Issues", "Issues/", "file"})
+    EXPECT_TRUE(KyBcfArchiveFolder::claim(KyString(temp.path() + taken)).isNull()) << taken;
+  KyBcfArchiveFolder::createObject(KyString(temp.path() + "Issues"));  // made and dropped at once
+  EXPECT_EQ("keep", BcfTest::readFile(temp.path() + "Issues/keep.txt"));
+
+  KySmartPtr<KyBcfArchiveFolder> claimed = KyBcfArchiveFolder::claim(KyString(temp.path() + "new"));
+  ASSERT_FALSE(claimed.isNull());
+  EXPECT_TRUE(KyBcfArchiveFolder::claim(KyString(temp.path() + "new")).isNull());
+  KySmartPtr<KyBcfArchiveFolder> joined = KyBcfArchiveFolder::createObject(KyString(temp.path() + "new"));
+  claimed = nullptr;
+  EXPECT_TRUE(BcfTest::fileExists(temp.path() + "new"));
+  joined = nullptr;
+  EXPECT_FALSE(BcfTest::fileExists(temp.path() + "new"));
+  EXPECT_TRUE(KyBcfArchiveFolder::claim(KyString(temp.path() + "missing/new")).isNull());
 }
 } // namespace

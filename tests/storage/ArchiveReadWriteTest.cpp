@@ -317,7 +317,7 @@ TEST(ArchiveReading, FailuresOfTheWholeArchive)
       {"no bcf.version", {{topic + "/markup.bcf", markupXml(kTopicA)}}, eXmlLoadError},
       {"bcf.version of another kind", {{"bcf.version", markupXml(kTopicA)}}, eXmlError},
       {"project.bcfp not well-formed", {{"bcf.version", versionXml()}, {"project.bcfp", "<Project"}}, eXmlLoadError},
-      {"an empty sub-folder", {{"bcf.version", versionXml()}, {"T/", ""}}, eXmlLoadError},
+      {"a sub-folder without markup", {{"bcf.version", versionXml()}, {"T/snapshot.png", "png"}}, eXmlLoadError},
       {"a markup without topic", {{"bcf.version", versionXml()}, {"T/markup.bcf", "<Markup/>"}}, eInvalidInput},
       {"a missing viewpoint file",
        {{"bcf.version", versionXml()}, {topic + "/markup.bcf", markupXml(kTopicA, {{kViewA, "gone.bcfv", ""}})}},
@@ -409,7 +409,7 @@ TEST(ArchiveReading, ProgressMeterCalls)
 
   // A run that fails part-way still ends.
   meter.calls.clear();
-  KyString broken = sandbox.archive("broken.bcf", {{"bcf.version", versionXml()}, {"T/", ""}});
+  KyString broken = sandbox.archive("broken.bcf", {{"bcf.version", versionXml()}, {"T/markup.bcf", "<Markup/>"}});
   EXPECT_TRUE(sandbox.accessor->getArchive(broken, nullptr).isNull());
   EXPECT_EQ((std::vector<std::string>{"limit 3", "start", "advance", "advance", "stop"}), meter.calls);
   sandbox.accessor->setProgressMeter(nullptr);

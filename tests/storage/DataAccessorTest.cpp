@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace KyBcf;
 using namespace StorageTest;
 
@@ -23,18 +26,29 @@ TEST(DataAccessor, ProjectNamesAndWorkFolders)
   KySmartPtr<KyBcfDataAccessorXml> accessor = KyBcfDataAccessorXml::createObject(KyString("/tmp/bcf"));
   struct Case
   {
-    const char* path;
-    const char* name;
+    std::string path;
+    std::string name;
   };
+  // From the file name alone, made a folder name that stays where it is put.
   const Case cases[] = {
       {"/data/site.old/Issues.zip", "Issues"},
-      {"/data/site.old/Issues", "site"},
+      {"/data/site.old/Issues", "Issues"},
       {"Issues.bcf", "Issues"},
-      {"/data/.bcf", ""},
-      {"/data/Issues", ""},
+      {"/data/.bcf", "_bcf"},
+      {"../sub/archive", "archive"},
+      {"/dev/fd/63", "63"},
+      {"a\\..\\..\\b.bcf", "b"},
+      {"/data/..bcf", "_"},
+      {"/data/...", "_."},
+      {"/data/", "archive"},
+      {"/data/\x1b[2J\t.bcf", "_[2J_"},
+      {"C:Issues.bcf", "C_Issues"},
+      {std::string(100, 'a') + "\xc3\xa9.bcf", std::string(64, 'a')},
+      {std::string(63, 'a') + "\xc3\xa9.bcf", std::string(63, 'a')},
+      {std::string(62, 'a') + "\xc3\xa9.bcf", std::string(62, 'a') + "\xc3\xa9"},
   };
   for (const Case& c : cases)
-    EXPECT_STREQ(c.name, accessor->getExtractProjectNameFromPath(KyString(c.path))) << c.path;
+    EXPECT_EQ(c.name, accessor->getExtractProjectNameFromPath(KyString(c.path)).utf8()) << c.path;
   EXPECT_STREQ("/tmp/bcf/Issues/", accessor->getProjectWorkFolder(KyString("/data/Issues.bcf")));
   EXPECT_STREQ("/tmp/bcf/data/Issues/", accessor->getExtractPath(KyString("data/Issues.bcf")));
   EXPECT_STREQ("Issues/", KyBcfDataAccessorXml::createObject()->getProjectWorkFolder(KyString("a/Issues.bcf")));
@@ -100,23 +114,88 @@ TEST(DataAccessor, SetFileContentsWritesValidElementsOnly)
   EXPECT_NE(std::string::npos, written.find("<ExtensionSchema>extensions.xsd</ExtensionSchema>"));
 }
 
-// A name that would make the extract folder, or a folder beside it, the
-// work folder that extraction empties.
-TEST(DataAccessor, RefusesPathsWithoutAProjectName)
+// Paths whose file name is odd load, each into a folder of its own inside
+// the extract folder, and nothing already there changes.
+TEST(DataAccessor, OddPathsLoadIntoAFolderOfTheirOwn)
 {
   Sandbox sandbox;
   BcfTest::writeFile(sandbox.extractFolder() + "keep.txt", "keep");
   BcfTest::writeFile(sandbox.path("beside.txt"), "beside");
-  for (const char* name : {".bcf", "noextension", "..bcf", "...bcf", "a\\..\\..\\b.bcf"})
+  BcfTest::runCommand("mkdir '" + sandbox.path("sub") + "'");
+  for (const char* name : {".bcf", "noextension", "..bcf", "...bcf", "a\\..\\..\\b.bcf", "sub/../sub/x.bcf"})
   {
     KyString path = sandbox.archive(name, oneTopic());
-    KyResult result = eOk;
-    EXPECT_EQ(eInvalidInput, sandbox.accessor->openProject(path, false)) << name;
-    EXPECT_TRUE(sandbox.accessor->getArchive(path, &result).isNull()) << name;
-    EXPECT_FALSE(sandbox.accessor->projectOpened(path)) << name;
+    KyResult result = eNotInitialized;
+    EXPECT_FALSE(sandbox.accessor->getArchive(path, &result).isNull()) << name;
+    EXPECT_EQ(eOk, result) << name;
+    const std::string folder = sandbox.accessor->getProjectWorkFolder(path).utf8();
+    EXPECT_EQ(sandbox.extractFolder(), ZipUtils::getDir(KyString(folder.substr(0, folder.size() - 1))).utf8()) << name;
+    EXPECT_TRUE(BcfTest::fileExists(folder + "bcf.version")) << name;
+    sandbox.accessor->closeProject(path);
   }
   EXPECT_EQ("keep", BcfTest::readFile(sandbox.extractFolder() + "keep.txt"));
   EXPECT_EQ("beside", BcfTest::readFile(sandbox.path("beside.txt")));
+}
+
+// A folder in the extract folder that bears the archive's name is the
+// user's: loading takes another one beside it and leaves it as it is.
+TEST(DataAccessor, AFolderOfTheSameNameIsNeverTaken)
+{
+  Sandbox sandbox;
+  BcfTest::runCommand("mkdir '" + sandbox.extractFolder() + "Issues'");
+  BcfTest::writeFile(sandbox.extractFolder() + "Issues/notes.txt", "mine");
+  BcfTest::writeFile(sandbox.extractFolder() + "Issues_2", "a file");
+  KyString path = sandbox.archive("Issues.bcf", oneTopic());
+  for (int round = 0; round < 2; ++round)
+  {
+    KyResult result = eNotInitialized;
+    KySmartPtr<KyBcfArchive> archive = sandbox.accessor->getArchive(path, &result);
+    ASSERT_EQ(eOk, result);
+    EXPECT_EQ(sandbox.extractFolder() + "Issues_3/", archive->getRootDir()->getFolder().utf8());
+    ASSERT_EQ(eOk, sandbox.accessor->putArchive(path, archive));
+  }
+  sandbox.accessor->closeProject(path);
+  EXPECT_EQ("mine", BcfTest::readFile(sandbox.extractFolder() + "Issues/notes.txt"));
+  EXPECT_EQ("a file", BcfTest::readFile(sandbox.extractFolder() + "Issues_2"));
+  EXPECT_FALSE(BcfTest::fileExists(sandbox.extractFolder() + "Issues_3"));
+}
+
+// Two processes load archives of one file name through one extract folder;
+// the second exits while the first still edits: the first one's work folder
+// and everything in it stay, and its save keeps them.
+TEST(DataAccessor, AnotherProcessNeverTakesOrRemovesAWorkFolder)
+{
+  Sandbox sandbox;
+  BcfTest::runCommand("mkdir '" + sandbox.path("one") + "' '" + sandbox.path("two") + "'");
+  const std::string topic = kTopicA;
+  KyString first = sandbox.archive("one/Issues.bcf", {{"bcf.version", versionXml()},
+                                                       {"model.ifc", "ISO-10303-21;"},
+                                                       {topic + "/markup.bcf", markupXml(kTopicA)},
+                                                       {topic + "/snapshot.png", "png"}});
+  KyString second = sandbox.archive("two/Issues.bcf", oneTopic(kTopicB));
+  KyResult result = eNotInitialized;
+  KySmartPtr<KyBcfArchive> archive = sandbox.accessor->getArchive(first, &result);
+  ASSERT_EQ(eOk, result);
+  const pid_t child = fork();
+  if (child == 0)
+  {
+    bool loaded = false;
+    {
+      KySmartPtr<KyBcfDataAccessorXml> other = KyBcfDataAccessorXml::createObject(KyString(sandbox.extractFolder()));
+      KyResult childResult = eNotInitialized;
+      KySmartPtr<KyBcfArchive> theirs = other->getArchive(second, &childResult);
+      loaded = childResult == eOk && theirs->getRootDir()->getFolder() != archive->getRootDir()->getFolder();
+    }
+    _exit(loaded ? 0 : 1);
+  }
+  int status = -1;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  ASSERT_EQ(eOk, sandbox.accessor->putArchive(KyString(sandbox.path("saved.bcf")), archive));
+  const std::map<std::string, std::string> saved = readZip(sandbox.path("saved.bcf"));
+  EXPECT_EQ(4u, saved.size());
+  EXPECT_EQ("png", saved.at(topic + "/snapshot.png"));
+  EXPECT_EQ("ISO-10303-21;", saved.at("model.ifc"));
 }
 
 // a/Issues.bcf and b/Issues.bcf would share the work folder Issues/.

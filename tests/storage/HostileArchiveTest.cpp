@@ -40,23 +40,32 @@ protected:
   std::map<std::string, std::string> before;
 };
 
-TEST_F(HostileArchive, FilesThatAreNoZipArchiveAreRefused)
+// The result and the accessor's words say what is wrong.
+TEST_F(HostileArchive, RefusedFilesNameTheCause)
 {
   writeZip(sandbox.path("valid.bcf"), {{"bcf.version", versionXml()}});
   std::string valid = BcfTest::readFile(sandbox.path("valid.bcf"));
-  const std::pair<const char*, std::string> files[] = {
-      {"not a zip", "<Version/>"},
-      {"empty", ""},
-      {"truncated", valid.substr(0, valid.size() / 2)},
+  const struct
+  {
+    const char* what;
+    std::string bytes;
+    KyResult result;
+    const char* cause;
+  } files[] = {
+      {"not a zip", "<Version/>", eFileAccessError, "not a zip archive"},
+      {"empty", "", eFileAccessError, "not a zip archive"},
+      {"truncated", valid.substr(0, valid.size() / 2), eFileAccessError,
+       "a truncated zip archive: its central directory is missing"},
   };
   for (const auto& file : files)
   {
-    BcfTest::writeFile(sandbox.path("bad.bcf"), file.second);
+    BcfTest::writeFile(sandbox.path("bad.bcf"), file.bytes);
     before = sandbox.filesOutsideExtract();
     KyResult result = eOk;
-    EXPECT_TRUE(sandbox.accessor->getArchive(KyString(sandbox.path("bad.bcf")), &result).isNull()) << file.first;
-    EXPECT_EQ(eXmlLoadError, result) << file.first;
-    EXPECT_TRUE(ZipUtils::getDirList(KyString(sandbox.extractFolder())).isEmpty()) << file.first;
+    EXPECT_TRUE(sandbox.accessor->getArchive(KyString(sandbox.path("bad.bcf")), &result).isNull()) << file.what;
+    EXPECT_EQ(file.result, result) << file.what;
+    EXPECT_EQ(file.cause, sandbox.accessor->getLastError().utf8()) << file.what;
+    EXPECT_TRUE(ZipUtils::getDirList(KyString(sandbox.extractFolder())).isEmpty()) << file.what;
   }
 }
 

@@ -124,11 +124,10 @@ Clock::duration saveAndKill(const std::string& extractFolder, const std::string&
   return saved;
 }
 
-// The names of the files a save leaves behind when it is killed: its own
-// temporary file, or libzip's inside that.
+// The name of the file a save leaves behind when it is killed.
 bool isTemporaryOf(const std::string& name, const std::string& target)
 {
-  static const std::regex temporary("\\.[0-9]+-[0-9]+\\.tmp(\\.[A-Za-z0-9]{6})?");
+  static const std::regex temporary("\\.[0-9]+-[0-9]+\\.tmp");
   return name.compare(0, target.size(), target) == 0 && std::regex_match(name.substr(target.size()), temporary);
 }
 } // namespace
@@ -167,5 +166,10 @@ TEST(KillDuringSave, TheTargetHoldsTheOldOrTheNewArchiveWhole)
   for (const KyString& name : ZipUtils::getFileList(KyString(sandbox.path("out/"))))
     EXPECT_TRUE(name.utf8() == "Issues.bcf" || isTemporaryOf(name.utf8(), "Issues.bcf")) << name.utf8();
   EXPECT_TRUE(ZipUtils::getDirList(KyString(sandbox.path("out/"))).isEmpty());
+  // The next save of the target removes what the killed ones left.
+  saveAndKill(sandbox.extractFolder(), target, Clock::duration(-1));
+  const KyArray<KyString> left = ZipUtils::getFileList(KyString(sandbox.path("out/")));
+  ASSERT_EQ(1u, left.size());
+  EXPECT_STREQ("Issues.bcf", left[0]);
   std::printf("killed saves: %d kept the old archive, %d left the new one\n", keptOld, madeNew);
 }

@@ -1,4 +1,5 @@
 #include "core/BcfUtils.h"
+#include "storage/TemporaryZip.h"
 #include "storage/ZipUtils.h"
 #include "support/TestSupport.h"
 
@@ -6,10 +7,14 @@
 #include <zip.h>
 
 #include <dirent.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <functional>
+#include <csignal>
 #include <cstdint>
 #include <regex>
 #include <set>
@@ -77,7 +82,8 @@ void put32(std::string& bytes, size_t offset, uint32_t value)
 enum class HeaderField
 {
   kCrc,
-  kSize
+  kSize,
+  kMethod
 };
 
 void patchFirstEntry(const std::string& zipPath, HeaderField field, uint32_t value)
@@ -85,8 +91,16 @@ void patchFirstEntry(const std::string& zipPath, HeaderField field, uint32_t val
   std::string bytes = readFile(zipPath);
   const size_t central = bytes.find("PK\x01\x02");
   ASSERT_NE(std::string::npos, central);
-  put32(bytes, (field == HeaderField::kCrc ? 14 : 22), value);
-  put32(bytes, central + (field == HeaderField::kCrc ? 16 : 24), value);
+  if (field == HeaderField::kMethod)
+  {
+    for (size_t at : {size_t(8), central + 10})
+      bytes[at] = static_cast<char>(value);
+  }
+  else
+  {
+    put32(bytes, (field == HeaderField::kCrc ? 14 : 22), value);
+    put32(bytes, central + (field == HeaderField::kCrc ? 16 : 24), value);
+  }
   writeFile(zipPath, bytes);
 }
 
@@ -147,6 +161,26 @@ bool isRealDir(std::string path)
 }
 
 void makeDir(const std::string& path) { ASSERT_EQ(0, mkdir(path.c_str(), 0777)) << path; }
+
+// Whether check holds when run in a child process, for what must not touch
+// this one: lost privileges, limits, signals.
+bool holdsInChild(const std::function<bool()>& check)
+{
+  const pid_t child = fork();
+  if (child == 0)
+    _exit(check() ? 0 : 1);
+  int status = -1;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A full disk: files of this process may not grow beyond a few bytes.
+void fillTheDisk()
+{
+  signal(SIGXFSZ, SIG_IGN);
+  const struct rlimit limit = {20000, 20000};
+  setrlimit(RLIMIT_FSIZE, &limit);
+}
 
 // ---------------------------------------------------------------- path text
 
@@ -396,9 +430,11 @@ class ZipUtilsUnzip : public testing::Test
 protected:
   std::string zipPath() const { return m_temp.path() + "in.zip"; }
   std::string target() const { return m_temp.path() + "out/"; }
-  KyResult unzip(bool clearFirst = true) const
+  // A fresh target each time, as work folders are.
+  KyResult unzip(KyString* cause = nullptr) const
   {
-    return ZipUtils::unzipFile(path(zipPath()), path(target()), clearFirst);
+    ZipUtils::removeDir(path(target()));
+    return ZipUtils::unzipFile(path(zipPath()), path(target()), nullptr, cause);
   }
   // Everything in the folder apart from the target.
   std::set<std::string> besideTarget() const
@@ -421,8 +457,11 @@ TEST_F(ZipUtilsUnzip, ExtractsFilesAndFolders)
                       {"T/big.bin", big},
                       {"Only/", ""},
                       {"empty.txt", ""}});
-  ASSERT_EQ(eOk, unzip());
-  EXPECT_EQ(std::set<std::string>({"bcf.version", "T/", "T/markup.bcf", "T/big.png", "T/big.bin", "Only/", "empty.txt"}),
+  KyString cause("stale");
+  ASSERT_EQ(eOk, unzip(&cause));
+  EXPECT_TRUE(cause.isEmpty());
+  // A folder entry makes nothing by itself: the folders of files are made.
+  EXPECT_EQ(std::set<std::string>({"bcf.version", "T/", "T/markup.bcf", "T/big.png", "T/big.bin", "empty.txt"}),
             tree(target()));
   EXPECT_EQ("<Markup/>", readFile(target() + "T/markup.bcf"));
   EXPECT_EQ(big, readFile(target() + "T/big.png"));
@@ -430,15 +469,13 @@ TEST_F(ZipUtilsUnzip, ExtractsFilesAndFolders)
   EXPECT_EQ("", readFile(target() + "empty.txt"));
 }
 
-TEST_F(ZipUtilsUnzip, ExistingTargetIsClearedOnlyWhenAsked)
+TEST_F(ZipUtilsUnzip, WhatTheTargetHoldsStays)
 {
   makeZip(zipPath(), {{"new.xml", "new"}});
   makeDir(target());
   writeFile(target() + "old.xml", "old");
-  EXPECT_EQ(eDirectoryError, unzip(false));
-  EXPECT_EQ(std::set<std::string>({"old.xml"}), tree(target()));
-  EXPECT_EQ(eOk, unzip(true));
-  EXPECT_EQ(std::set<std::string>({"new.xml"}), tree(target()));
+  EXPECT_EQ(eOk, ZipUtils::unzipFile(path(zipPath()), path(target())));
+  EXPECT_EQ(std::set<std::string>({"new.xml", "old.xml"}), tree(target()));
 }
 
 TEST_F(ZipUtilsUnzip, HostileNamesStayInsideTheTarget)
@@ -479,32 +516,40 @@ TEST_F(ZipUtilsUnzip, HostileNamesStayInsideTheTarget)
     EXPECT_FALSE(fileExists(outside)) << outside;
 }
 
-TEST_F(ZipUtilsUnzip, FolderPartsAreCreatedOneLevelAtATime)
+// As zips without folder entries hold them.
+TEST_F(ZipUtilsUnzip, EveryFolderLevelIsMade)
 {
-  makeZip(zipPath(), {{"a/b/c.xml", "x"}});
-  EXPECT_EQ(eDirectoryError, unzip());
-  makeZip(zipPath(), {{"a/", ""}, {"a/b/c.xml", "x"}});
+  makeZip(zipPath(), {{"G/attachments/deep/plan.pdf", "pdf"}, {"G/markup.bcf", "m"}, {"G/attachments/a.txt", "a"}});
   EXPECT_EQ(eOk, unzip());
-  EXPECT_EQ("x", readFile(target() + "a/b/c.xml"));
+  EXPECT_EQ(std::set<std::string>({"G/", "G/markup.bcf", "G/attachments/", "G/attachments/a.txt",
+                                   "G/attachments/deep/", "G/attachments/deep/plan.pdf"}),
+            tree(target()));
 }
 
-TEST_F(ZipUtilsUnzip, ClearingNeverFollowsSymbolicLinks)
+TEST_F(ZipUtilsUnzip, NothingIsWrittenThroughSymbolicLinks)
 {
   const std::string outside = m_temp.path() + "outside/";
   makeDir(outside);
   writeFile(outside + "keep.txt", "keep");
-  makeZip(zipPath(), {{"x.xml", "x"}});
-
   makeDir(target());
   ASSERT_EQ(0, symlink(outside.c_str(), (target() + "link").c_str()));
-  EXPECT_EQ(eOk, unzip());
-  EXPECT_EQ(std::set<std::string>({"x.xml"}), tree(target()));
+  ASSERT_EQ(0, symlink((outside + "keep.txt").c_str(), (target() + "file.xml").c_str()));
+  const std::pair<ZipEntry, const char*> cases[] = {
+      {{"link/keep.txt", "changed"}, "the folder 'link/' of entry 'link/keep.txt' cannot be made: file exists"},
+      {{"file.xml", "changed"}, "entry 'file.xml' cannot be written: too many levels of symbolic links"},
+  };
+  for (const auto& c : cases)
+  {
+    makeZip(zipPath(), {c.first});
+    KyString cause;
+    EXPECT_NE(eOk, ZipUtils::unzipFile(path(zipPath()), path(target()), nullptr, &cause));
+    EXPECT_EQ(c.second, cause.utf8());
+  }
 
   ASSERT_EQ(0, ZipUtils::removeDir(path(target())));
   ASSERT_EQ(0, symlink(outside.c_str(), (m_temp.path() + "out").c_str()));
-  EXPECT_EQ(eOk, unzip());
-  EXPECT_TRUE(isRealDir(target()));
-  EXPECT_EQ(std::set<std::string>({"outside/", "outside/keep.txt", "in.zip"}), besideTarget());
+  EXPECT_EQ(eDirectoryError, ZipUtils::unzipFile(path(zipPath()), path(target())));
+  EXPECT_EQ(std::set<std::string>({"outside/", "outside/keep.txt", "in.zip", "out"}), besideTarget());
   EXPECT_EQ("keep", readFile(outside + "keep.txt"));
 }
 
@@ -512,26 +557,47 @@ TEST_F(ZipUtilsUnzip, FilesThatAreNoZipAreRefused)
 {
   makeZip(zipPath(), {{"bcf.version", noise(5000)}, {"T/markup.bcf", noise(5000)}});
   const std::string zip = readFile(zipPath());
+  const char* truncated = "a truncated zip archive: its central directory is missing";
   struct Case
   {
     const char* what;
     bool exists;
     std::string bytes;
+    const char* cause;
   } cases[] = {
-      {"not a zip", true, "this is not a zip file"},
-      {"empty file", true, ""},
-      {"truncated zip", true, zip.substr(0, zip.size() / 2)},
-      {"truncated central directory", true, zip.substr(0, zip.size() - 10)},
-      {"missing file", false, ""},
+      {"not a zip", true, "this is not a zip file", "not a zip archive"},
+      {"empty file", true, "", "not a zip archive"},
+      {"truncated zip", true, zip.substr(0, zip.size() / 2), truncated},
+      {"truncated central directory", true, zip.substr(0, zip.size() - 10), truncated},
+      {"missing file", false, "", "no such file or directory"},
   };
   for (const Case& c : cases)
   {
     unlink(zipPath().c_str());
     if (c.exists)
       writeFile(zipPath(), c.bytes);
-    EXPECT_EQ(eFileAccessError, unzip()) << c.what;
+    KyString cause;
+    EXPECT_EQ(eFileAccessError, unzip(&cause)) << c.what;
+    EXPECT_EQ(c.cause, cause.utf8()) << c.what;
     EXPECT_TRUE(tree(target()).empty()) << c.what;
   }
+  KyString cause;
+  EXPECT_EQ(eFileAccessError, ZipUtils::unzipFile(path(m_temp.path()), path(target()), nullptr, &cause));
+  EXPECT_EQ("not a regular file", cause.utf8());
+}
+
+// Root reads any file: the check runs in a child that is nobody.
+TEST_F(ZipUtilsUnzip, AnUnreadableFileIsPermissionDenied)
+{
+  makeZip(zipPath(), {{"bcf.version", "<Version/>"}});
+  ASSERT_EQ(0, chmod(zipPath().c_str(), 0));
+  EXPECT_TRUE(holdsInChild([&] {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+      return false;
+    KyString cause;
+    const KyResult result = ZipUtils::unzipFile(path(zipPath()), path("/nonexistent/target/"), nullptr, &cause);
+    return result == eFileAccessError && cause.utf8() == "permission denied";
+  }));
 }
 
 TEST_F(ZipUtilsUnzip, DamagedEntriesAreReported)
@@ -544,6 +610,7 @@ TEST_F(ZipUtilsUnzip, DamagedEntriesAreReported)
     void (*damage)(const std::string& zipPath);
     KyResult expected;
     bool goesOn;  // whether the entry after it is still extracted
+    const char* cause;
   } cases[] = {
       {"bad CRC, stored", {"bad.xml", text, ZIP_CM_STORE},
        [](const std::string& zip) {
@@ -551,23 +618,32 @@ TEST_F(ZipUtilsUnzip, DamagedEntriesAreReported)
          bytes[bytes.find("hello")] = 'j';
          writeFile(zip, bytes);
        },
-       eFileIoError, true},
+       eFileIoError, true, "entry 'bad.xml' fails its CRC check: the data is damaged"},
       {"bad CRC, deflated", {"bad.xml", text},
-       [](const std::string& zip) { patchFirstEntry(zip, HeaderField::kCrc, 0x12345678); }, eFileIoError, true},
+       [](const std::string& zip) { patchFirstEntry(zip, HeaderField::kCrc, 0x12345678); }, eFileIoError, true,
+       "entry 'bad.xml' fails its CRC check: the data is damaged"},
       {"declares fewer bytes than it holds, deflated", {"bad.xml", text},
-       [](const std::string& zip) { patchFirstEntry(zip, HeaderField::kSize, 5); }, eFileIoError, true},
+       [](const std::string& zip) { patchFirstEntry(zip, HeaderField::kSize, 5); }, eFileIoError, true,
+       "entry 'bad.xml' holds more data than it declares"},
       {"declares fewer bytes than it holds, stored", {"bad.xml", text, ZIP_CM_STORE},
-       [](const std::string& zip) { patchFirstEntry(zip, HeaderField::kSize, 5); }, eFileIoError, true},
+       [](const std::string& zip) { patchFirstEntry(zip, HeaderField::kSize, 5); }, eFileIoError, true,
+       "entry 'bad.xml' holds more data than it declares"},
       {"declares more bytes than it holds", {"bad.xml", text},
-       [](const std::string& zip) { patchFirstEntry(zip, HeaderField::kSize, 5000); }, eFileIoError, true},
+       [](const std::string& zip) { patchFirstEntry(zip, HeaderField::kSize, 5000); }, eFileIoError, true,
+       "entry 'bad.xml' holds less data than it declares"},
       {"encrypted", {"bad.xml", text, ZIP_CM_DEFLATE, "secret"}, [](const std::string&) {}, eFileAccessError,
-       false},
+       false, "entry 'bad.xml' is encrypted"},
+      {"unknown compression method", {"bad.xml", text, ZIP_CM_STORE},
+       [](const std::string& zip) { patchFirstEntry(zip, HeaderField::kMethod, 98); }, eFileAccessError, false,
+       "entry 'bad.xml' uses compression method 98, which cannot be read"},
   };
   for (const Case& c : cases)
   {
     makeZip(zipPath(), {c.damaged, {"good.xml", "good"}});
     c.damage(zipPath());
-    EXPECT_EQ(c.expected, unzip()) << c.what;
+    KyString cause;
+    EXPECT_EQ(c.expected, unzip(&cause)) << c.what;
+    EXPECT_EQ(c.cause, cause.utf8()) << c.what;
     EXPECT_EQ(c.goesOn, fileExists(target() + "good.xml")) << c.what;
     if (fileExists(target() + "bad.xml"))
     {
@@ -583,9 +659,33 @@ TEST_F(ZipUtilsUnzip, DamagedEntriesAreReported)
 
 TEST_F(ZipUtilsUnzip, AnEntryThatCannotBeWrittenStopsExtraction)
 {
-  makeZip(zipPath(), {{"T/", ""}, {"T", "a file where a folder is"}, {"after.xml", "x"}});
-  EXPECT_EQ(eFileAccessError, unzip());
-  EXPECT_FALSE(fileExists(target() + "after.xml"));
+  const std::string longName(256, 'n');
+  const std::pair<std::vector<ZipEntry>, std::string> cases[] = {
+      {{{"T", "a file where a folder is"}, {"T/x.xml", "x"}},
+       "the folder 'T/' of entry 'T/x.xml' cannot be made: file exists"},
+      {{{longName, "x"}}, "entry '" + longName + "' cannot be written: file name too long"},
+  };
+  for (const auto& c : cases)
+  {
+    std::vector<ZipEntry> entries = c.first;
+    entries.push_back({"after.xml", "x"});
+    makeZip(zipPath(), entries);
+    KyString cause;
+    EXPECT_NE(eOk, unzip(&cause));
+    EXPECT_EQ(c.second, cause.utf8());
+    EXPECT_FALSE(fileExists(target() + "after.xml"));
+  }
+}
+
+TEST_F(ZipUtilsUnzip, AFullDiskNamesTheEntry)
+{
+  makeZip(zipPath(), {{"small.xml", "x"}, {"T/big.bin", noise(100000)}});
+  EXPECT_TRUE(holdsInChild([&] {
+    fillTheDisk();
+    KyString cause;
+    const KyResult result = unzip(&cause);
+    return result == eFileWriteError && cause.utf8() == "entry 'T/big.bin' cannot be written: file too large";
+  }));
 }
 
 // ---------------------------------------------------------------- packing
@@ -636,7 +736,7 @@ TEST_F(ZipUtilsPack, PacksEveryRegularFileAndStoresImages)
             names);
 
   const std::string back = m_temp.path() + "back/";
-  ASSERT_EQ(eOk, ZipUtils::unzipFile(path(zipPath()), path(back), false));
+  ASSERT_EQ(eOk, ZipUtils::unzipFile(path(zipPath()), path(back)));
   for (const std::string& name : names)
     EXPECT_EQ(readFile(folder() + name), readFile(back + name)) << name;
 }
@@ -667,13 +767,106 @@ TEST_F(ZipUtilsPack, AFailedPackLeavesThePreviousFile)
   EXPECT_EQ(std::set<std::string>({"folder/", "folder/good.xml", "folder/\xFF.xml", "out.bcf"}), tree(m_temp.path()));
 }
 
-TEST_F(ZipUtilsPack, AFailedCloseIsAFailure)
+// A save through a link replaces the file it names and keeps the link; a
+// target that is no regular file is refused and stays as it is.
+TEST_F(ZipUtilsPack, SavesGoThroughLinksAndOnlyToRegularFiles)
 {
-  if (!isRealDir("/proc"))
-    GTEST_SKIP() << "no /proc";
-  // The temporary file cannot be made beside the target there.
-  writeFile(folder() + "good.xml", "x");
-  EXPECT_EQ(eFileWriteError, ZipUtils::zipToFile(path("/proc/bcf-zip-test.bcf"), path(folder()), false));
+  writeFile(folder() + "new.xml", "new");
+  makeDir(m_temp.path() + "real");
+  writeFile(m_temp.path() + "real/file.bcf", "old");
+  ASSERT_EQ(0, symlink("real/file.bcf", (m_temp.path() + "link.bcf").c_str()));
+  ASSERT_EQ(0, symlink("link.bcf", (m_temp.path() + "chain.bcf").c_str()));
+  ASSERT_EQ(0, symlink("real/new.bcf", (m_temp.path() + "dangling.bcf").c_str()));
+  ASSERT_EQ(0, symlink("loop.bcf", (m_temp.path() + "loop.bcf").c_str()));
+  ASSERT_EQ(0, mkfifo((m_temp.path() + "fifo").c_str(), 0666));
+  ASSERT_EQ(0, symlink("fifo", (m_temp.path() + "fifo-link.bcf").c_str()));
+  makeDir(m_temp.path() + "dir.bcf");
+  struct Case
+  {
+    const char* target;
+    KyResult result;
+    const char* written;  // the file that then holds the archive
+  } cases[] = {
+      {"link.bcf", eOk, "real/file.bcf"},
+      {"chain.bcf", eOk, "real/file.bcf"},
+      {"dangling.bcf", eOk, "real/new.bcf"},
+      {"loop.bcf", eDirectoryError, nullptr},
+      {"fifo", eFileAccessError, nullptr},
+      {"fifo-link.bcf", eFileAccessError, nullptr},
+      {"dir.bcf", eDirectoryError, nullptr},
+  };
+  for (const Case& c : cases)
+  {
+    writeFile(m_temp.path() + "real/file.bcf", "old");
+    unlink((m_temp.path() + "real/new.bcf").c_str());
+    KyString cause;
+    EXPECT_EQ(c.result, ZipUtils::zipToFile(path(m_temp.path() + c.target), path(folder()), true, ZipUtils::kDefaultDeflateLevel, nullptr, &cause))
+        << c.target;
+    EXPECT_EQ(c.written == nullptr, !cause.isEmpty()) << c.target << ": " << cause.utf8();
+    if (c.written)
+      EXPECT_EQ(std::set<std::string>({"new.xml"}), entryNames(m_temp.path() + c.written)) << c.target;
+    else
+      EXPECT_EQ("old", readFile(m_temp.path() + "real/file.bcf")) << c.target;
+  }
+  EXPECT_EQ(std::set<std::string>({"folder/", "folder/new.xml", "real/", "real/file.bcf", "link.bcf",
+                                   "chain.bcf", "dangling.bcf", "loop.bcf", "fifo", "fifo-link.bcf", "dir.bcf/"}),
+            tree(m_temp.path()));
+}
+
+// What saves of the target in dead processes left goes; what a live one
+// writes, and files of other names, stay.
+TEST_F(ZipUtilsPack, SavesRemoveTheFilesOfDeadSaves)
+{
+  const pid_t dead = fork();
+  if (dead == 0)
+    _exit(0);
+  waitpid(dead, nullptr, 0);
+  const std::string deadPid = std::to_string(dead), livePid = std::to_string(getppid());
+  const std::vector<std::string> stale = {"out.bcf." + deadPid + "-0.tmp", "out.bcf." + deadPid + "-7.tmp.a1B2c3"};
+  const std::vector<std::string> kept = {"out.bcf." + livePid + "-0.tmp", "out.bcf." + deadPid + "-0.tmp.long-suffix",
+                                         "out.bcf.notes.tmp", "other.bcf." + deadPid + "-0.tmp"};
+  for (const std::vector<std::string>& names : {stale, kept})
+    for (const std::string& name : names)
+      writeFile(m_temp.path() + name, "left");
+  writeFile(folder() + "new.xml", "new");
+  ASSERT_EQ(eOk, pack(true));
+  for (const std::string& name : stale)
+    EXPECT_FALSE(fileExists(m_temp.path() + name)) << name;
+  for (const std::string& name : kept)
+    EXPECT_TRUE(fileExists(m_temp.path() + name)) << name;
+}
+
+// A handler of a signal that ends the process removes the file of the
+// save under way.
+TEST(TemporaryZip, RemoveUnfinishedRemovesTheFilesOfSavesUnderWay)
+{
+  TempDir temp;
+  EXPECT_TRUE(holdsInChild([&] {
+    signal(SIGTERM, [](int) {
+      ZipUtils::TemporaryZip::removeUnfinished();
+      _exit(0);
+    });
+    ZipUtils::TemporaryZip first(temp.path() + "a.bcf"), second(temp.path() + "b.bcf");
+    if (!first.archive() || !second.archive() || tree(temp.path()).size() != 2)
+      return false;
+    raise(SIGTERM);
+    return false;
+  }));
+  EXPECT_TRUE(tree(temp.path()).empty());
+}
+
+TEST_F(ZipUtilsPack, AFullDiskNamesTheCauseAndLeavesThePreviousFile)
+{
+  writeFile(folder() + "big.bin", noise(100000));
+  writeFile(zipPath(), "old archive");
+  EXPECT_TRUE(holdsInChild([&] {
+    fillTheDisk();
+    KyString cause;
+    const KyResult result = ZipUtils::zipToFile(path(zipPath()), path(folder()), true, ZipUtils::kDefaultDeflateLevel, nullptr, &cause);
+    return result == eFileWriteError && cause.utf8().find(".tmp' cannot be written: file too large") != std::string::npos;
+  }));
+  EXPECT_EQ("old archive", readFile(zipPath()));
+  EXPECT_EQ(std::set<std::string>({"folder/", "folder/big.bin", "out.bcf"}), tree(m_temp.path()));
 }
 
 TEST_F(ZipUtilsPack, EmptyFoldersAddNothing)

@@ -261,6 +261,9 @@ TEST_F(Cli, BadInputGivesAMessageAndTheDocumentedStatus)
   BcfTest::runCommand("cd " + shellQuoted(m_dir.path()) + " && echo x > readme.txt && zip -q noversion.bcf readme.txt");
   std::string file = path("good.bcf");
   newArchive(file, "t");
+  const std::string good = BcfTest::readFile(file);
+  BcfTest::writeFile(path("truncated.bcf"), good.substr(0, good.size() / 2));
+  BcfTest::writeFile(path("noextension"), good);
   struct Case
   {
     std::string arguments;
@@ -271,6 +274,11 @@ TEST_F(Cli, BadInputGivesAMessageAndTheDocumentedStatus)
       {"info " + shellQuoted(path("missing.bcf")), 2, "cannot load '" + path("missing.bcf") + "': no such file"},
       {"info " + shellQuoted(path("text.bcf")), 2, "not a zip archive"},
       {"info " + shellQuoted(path("noversion.bcf")), 2, "bcf.version is missing or not XML (eXmlLoadError, 435)"},
+      {"info " + shellQuoted(path("truncated.bcf")), 2,
+       "a truncated zip archive: its central directory is missing (eFileAccessError, 48)"},
+      {"info " + shellQuoted(path("noextension")), 0, ""},
+      {"info /dev/stdin < " + shellQuoted(file), 0, ""},
+      {"copy " + shellQuoted(file) + " /dev/null", 2, "cannot save '/dev/null': '/dev/null' is not a regular file"},
       {"show " + shellQuoted(file) + " 00000000-1111-2222-3333-444444444444", 1, "no topic"},
       {"show " + shellQuoted(file) + " not-a-guid", 1, "no topic"},
       {"copy " + shellQuoted(file) + " " + shellQuoted(path("no/such/folder/out.bcf")), 2, "cannot save"},
@@ -337,6 +345,9 @@ TEST_F(Cli, ASignalInTheMiddleLeavesNothingBehind)
     std::string listing;
     BcfTest::runCommand("ls -A " + shellQuoted(tmp), &listing);
     EXPECT_EQ("", listing) << "killed after " << delay << " s";
+    // Nor does the file of the save under way stay beside the target.
+    BcfTest::runCommand("ls -A " + shellQuoted(m_dir.path()) + " | grep -c '^out.bcf.'", &listing);
+    EXPECT_EQ("0\n", listing) << "killed after " << delay << " s";
   }
 }
 } // namespace

@@ -4,7 +4,6 @@
 
 #include "module/BcfModule.h"
 
-#include <fstream>
 #include <sys/stat.h>
 
 using namespace KyBcf;
@@ -36,34 +35,27 @@ bool exists(const std::string& path)
   return stat(path.c_str(), &info) == 0;
 }
 
-bool looksLikeZip(const std::string& path)
+std::string withResult(const std::string& cause, KyResult result)
 {
-  std::ifstream in(path, std::ios::binary);
-  char magic[2] = {0, 0};
-  in.read(magic, 2);
-  return in && magic[0] == 'P' && magic[1] == 'K';
+  return cause + " (" + kyResultName(result) + ", " + std::to_string(result) + ")";
 }
 
 // Why an archive that the accessor refused cannot be loaded, as precisely
-// as the file tells.
+// as the library tells.
 std::string loadFailure(KyBcfDataAccessorXml& accessor, const std::string& path, KyResult result)
 {
   if (!exists(path))
     return "no such file";
-  if (!looksLikeZip(path))
-    return "not a zip archive";
+  if (!accessor.getLastError().isEmpty())
+    return withResult(accessor.getLastError().utf8(), result);
   KyResult versionResult = eOk;
   if (accessor.getVersion(KyString(path), &versionResult).isNull())
-    return std::string("bcf.version is missing or not XML (") + kyResultName(versionResult) + ", " +
-           std::to_string(versionResult) + ")";
+    return withResult("bcf.version is missing or not XML", versionResult);
   return describeResult(result);
 }
 } // namespace
 
-std::string describeResult(KyResult result)
-{
-  return std::string(causeOf(result)) + " (" + kyResultName(result) + ", " + std::to_string(result) + ")";
-}
+std::string describeResult(KyResult result) { return withResult(causeOf(result), result); }
 
 Tool::Module::Module()
 {
@@ -102,7 +94,11 @@ void Tool::save(const KyString& key, const std::string& path)
   KyResult result = eOk;
   m_session->saveProject(key, KyString(path), nullptr, &result);
   if (result != eOk)
-    throw ToolError(kFailure, "cannot save '" + path + "': " + describeResult(result));
+  {
+    const KyString& cause = m_accessor->getLastError();
+    throw ToolError(kFailure, "cannot save '" + path + "': " +
+                                  (cause.isEmpty() ? describeResult(result) : withResult(cause.utf8(), result)));
+  }
 }
 
 KySmartPtr<KyBcfArchive> Tool::archive(const KyString& key) { return m_session->getArchive(key, nullptr); }

@@ -1,5 +1,7 @@
 #include "Workspace.h"
 
+#include "storage/TemporaryZip.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -79,6 +81,7 @@ void removeFolder()
 void onSignal(int signal)
 {
   removeFolder();
+  ZipUtils::TemporaryZip::removeUnfinished();
   ::signal(signal, SIG_DFL);
   raise(signal);
 }

@@ -3,7 +3,8 @@
 #include <string>
 
 // A private folder for the work folders of one run of the tool. It is removed
-// on every way out: normal return, exit() and the usual terminating signals.
+// on every way out: normal return, exit() and the usual terminating signals,
+// which also remove the file of a save under way.
 class Workspace
 {
 public:
