@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TopicFilter.h"
+
 #include <string>
 #include <vector>
 
@@ -15,10 +17,20 @@ struct ListOptions
 {
   std::string archive;
   std::string sort = "created";
+  TopicCriteria criteria;
   bool json = false;
   bool csv = false;
 };
 int runList(const ListOptions& options);
+
+struct ReportOptions
+{
+  std::string archive;
+  std::string output; // standard output when empty
+  std::string sort = "created";
+  TopicCriteria criteria;
+};
+int runReport(const ReportOptions& options);
 
 struct ShowOptions
 {

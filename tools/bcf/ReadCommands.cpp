@@ -5,22 +5,11 @@
 #include "ToolError.h"
 
 #include <iostream>
-#include <map>
 
 using namespace KyBcf;
 
 namespace
 {
-KyBcfSession::eSortParameter sortOrder(const std::string& name)
-{
-  static const std::map<std::string, KyBcfSession::eSortParameter> orders = {
-      {"guid", KyBcfSession::eSortByGuid},
-      {"created", KyBcfSession::eSortByCreationDate},
-      {"modified", KyBcfSession::eSortByModifiedDate},
-      {"index", KyBcfSession::eSortByIndex}};
-  return orders.at(name);
-}
-
 void printJson(const nlohmann::json& document) { std::cout << document.dump(2) << "\n"; }
 } // namespace
 
@@ -35,7 +24,8 @@ int runInfo(const InfoOptions& options)
 int runList(const ListOptions& options)
 {
   Tool tool(defaultAuthor());
-  nlohmann::json topics = topicList(tool, tool.load(options.archive), sortOrder(options.sort));
+  KyString key = tool.load(options.archive);
+  nlohmann::json topics = topicList(selectTopics(tool, key, topicOrder(options.sort), TopicFilter(options.criteria)));
   if (options.json)
     printJson(topics);
   else if (options.csv)

@@ -89,19 +89,30 @@ json comment(const KyBcfComment& comment)
           {"modifiedAuthor", text(comment.getModifiedAuthor())}};
 }
 
-json point(const KySmartPtr<KyBcfPoint>& value)
+// A point or a direction.
+template <class Coordinates>
+json coordinates(const KySmartPtr<Coordinates>& value)
 {
   if (value.isNull())
     return json();
   return json::array({value->getX(), value->getY(), value->getZ()});
 }
 
+json camera(const char* kind, const KyBcfCameraVectors& vectors, const char* scaleName, double scale)
+{
+  return {{"kind", kind},
+          {"position", coordinates(vectors.getCameraViewPoint())},
+          {"direction", coordinates(vectors.getCameraDirection())},
+          {"upVector", coordinates(vectors.getCameraUpVector())},
+          {scaleName, Utils::isUnset(scale) ? json() : json(scale)}};
+}
+
 json camera(const KyBcfVisualizationInfo& info)
 {
-  if (!info.getPerspectiveCamera().isNull())
-    return {{"kind", "perspective"}, {"position", point(info.getPerspectiveCamera()->getCameraViewPoint())}};
-  if (!info.getOrthogonalCamera().isNull())
-    return {{"kind", "orthogonal"}, {"position", point(info.getOrthogonalCamera()->getCameraViewPoint())}};
+  if (const KySmartPtr<KyBcfPerspectiveCamera>& perspective = info.getPerspectiveCamera())
+    return camera("perspective", *perspective, "fieldOfView", perspective->getFieldOfView());
+  if (const KySmartPtr<KyBcfOrthogonalCamera>& orthogonal = info.getOrthogonalCamera())
+    return camera("orthogonal", *orthogonal, "viewToWorldScale", orthogonal->getViewToWorldScale());
   return json();
 }
 
@@ -190,15 +201,12 @@ json archiveInfo(Tool& tool, const KyString& key, const std::string& path)
           {"valid", tool.session().validateArchive(key, nullptr)}};
 }
 
-json topicList(Tool& tool, const KyString& key, KyBcfSession::eSortParameter order)
+json topicList(const std::vector<KySmartPtr<KyBcfTopicFolder>>& folders)
 {
   json rows = json::array();
-  for (const KySmartPtr<KyBcfTopicFolder>& folder : tool.session().getTopics(key, order, nullptr))
-  {
-    const KyBcfTopic* topic = topicOf(folder);
-    if (topic)
+  for (const KySmartPtr<KyBcfTopicFolder>& folder : folders)
+    if (const KyBcfTopic* topic = topicOf(folder))
       rows.push_back(topicRow(*topic));
-  }
   return rows;
 }
 

@@ -1,5 +1,6 @@
 // bcf: inspect, validate, edit and convert BCF archives from the shell.
 #include "Commands.h"
+#include "FilterOptions.h"
 #include "ToolError.h"
 
 #include <CLI/CLI.hpp>
@@ -13,6 +14,13 @@ void addJson(CLI::App* command, bool& flag) { command->add_flag("--json", flag, 
 void addOutput(CLI::App* command, std::string& output)
 {
   command->add_option("-o,--output", output, "Write the result to OUT instead of replacing ARCHIVE");
+}
+
+void addSort(CLI::App* command, std::string& sort)
+{
+  command->add_option("--sort", sort, "Order of the topics")
+      ->check(CLI::IsMember({"guid", "created", "modified", "index"}))
+      ->capture_default_str();
 }
 } // namespace
 
@@ -32,12 +40,20 @@ int main(int argc, char** argv)
   ListOptions list;
   CLI::App* listCommand = app.add_subcommand("list", "One row per topic: GUID, index, type, status, priority, date, author, title");
   listCommand->add_option("ARCHIVE", list.archive, "The archive")->required();
-  listCommand->add_option("--sort", list.sort, "Order of the rows")
-      ->check(CLI::IsMember({"guid", "created", "modified", "index"}))
-      ->capture_default_str();
+  addSort(listCommand, list.sort);
+  addTopicFilters(*listCommand, list.criteria);
   CLI::Option* listJson = listCommand->add_flag("--json", list.json, "Print one JSON document instead of text");
   listCommand->add_flag("--csv", list.csv, "Print RFC 4180 CSV with a header row")->excludes(listJson);
   listCommand->callback([&] { command = [&] { return runList(list); }; });
+
+  ReportOptions report;
+  CLI::App* reportCommand =
+      app.add_subcommand("report", "A self-contained HTML page of the topics, their comments and snapshots");
+  reportCommand->add_option("ARCHIVE", report.archive, "The archive")->required();
+  reportCommand->add_option("-o,--output", report.output, "Write the page to OUT.html instead of standard output");
+  addSort(reportCommand, report.sort);
+  addTopicFilters(*reportCommand, report.criteria);
+  reportCommand->callback([&] { command = [&] { return runReport(report); }; });
 
   ShowOptions show;
   CLI::App* showCommand = app.add_subcommand("show", "Every field of a topic, its comments and its viewpoints");
