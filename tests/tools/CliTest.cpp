@@ -1,5 +1,7 @@
 // Runs the installed bcf tool as a user would: a process with arguments,
 // its output and its exit status.
+#include "ToolRun.h"
+
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -11,38 +13,10 @@
 
 using BcfTest::TempDir;
 using nlohmann::json;
+using namespace ToolRun;
 
 namespace
 {
-struct Outcome
-{
-  int status;
-  std::string out;
-};
-
-std::string shellQuoted(const std::string& text)
-{
-  std::string result = "'";
-  for (char c : text)
-    result += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return result + "'";
-}
-
-// Runs "bcf ARGS"; standard error goes to the file err when given.
-Outcome bcf(const std::string& arguments, const std::string& errorFile = "/dev/null")
-{
-  Outcome run;
-  run.status = BcfTest::runCommand(std::string(std::getenv("BCF_TOOL")) + " " + arguments + " 2>" + errorFile, &run.out);
-  return run;
-}
-
-json bcfJson(const std::string& arguments)
-{
-  Outcome run = bcf(arguments);
-  EXPECT_EQ(0, run.status) << arguments;
-  return json::parse(run.out);
-}
-
 std::vector<std::vector<std::string>> parseCsv(const std::string& text)
 {
   std::vector<std::vector<std::string>> records(1);
@@ -88,8 +62,6 @@ std::set<std::string> zipEntries(const std::string& archive)
       entries.insert(line);
   return entries;
 }
-
-std::string example() { return std::getenv("BCF_EXAMPLE"); }
 
 class Cli : public ::testing::Test
 {
@@ -282,6 +254,7 @@ TEST_F(Cli, BadInputGivesAMessageAndTheDocumentedStatus)
       {"show " + shellQuoted(file) + " 00000000-1111-2222-3333-444444444444", 1, "no topic"},
       {"show " + shellQuoted(file) + " not-a-guid", 1, "no topic"},
       {"copy " + shellQuoted(file) + " " + shellQuoted(path("no/such/folder/out.bcf")), 2, "cannot save"},
+      {"report " + shellQuoted(file) + " -o " + shellQuoted(path("no/such/folder/out.html")), 2, "cannot write"},
       {"frobnicate", 2, ""},
       {"list", 2, ""},
   };
@@ -298,7 +271,7 @@ TEST_F(Cli, HelpDescribesEveryCommand)
 {
   Outcome help = bcf("--help");
   EXPECT_EQ(0, help.status);
-  for (const char* command : {"info", "list", "show", "validate", "comment", "snapshot", "new", "copy"})
+  for (const char* command : {"info", "list", "report", "show", "validate", "comment", "snapshot", "new", "copy"})
   {
     EXPECT_NE(std::string::npos, help.out.find(command));
     EXPECT_EQ(0, bcf(std::string(command) + " --help").status) << command;
