@@ -2,8 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <fstream>
-#include <iterator>
 
 namespace
 {
@@ -31,20 +31,25 @@ const char* imageType(const std::string& bytes)
 std::string base64(const std::string& bytes)
 {
   static const char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  std::string result;
-  result.reserve((bytes.size() + 2) / 3 * 4);
-  for (size_t i = 0; i < bytes.size(); i += 3)
+  const unsigned char* in = reinterpret_cast<const unsigned char*>(bytes.data());
+  size_t whole = bytes.size() / 3 * 3;
+  std::string result((bytes.size() + 2) / 3 * 4, '=');
+  char* out = &result[0];
+  for (size_t i = 0; i < whole; i += 3, out += 4)
   {
-    size_t left = bytes.size() - i;
-    unsigned int group = static_cast<unsigned char>(bytes[i]) << 16;
+    unsigned int group = in[i] << 16 | in[i + 1] << 8 | in[i + 2];
+    out[0] = kDigits[group >> 18];
+    out[1] = kDigits[(group >> 12) & 63];
+    out[2] = kDigits[(group >> 6) & 63];
+    out[3] = kDigits[group & 63];
+  }
+  if (size_t left = bytes.size() - whole)
+  {
+    unsigned int group = in[whole] << 16 | (left > 1 ? in[whole + 1] << 8 : 0);
+    out[0] = kDigits[group >> 18];
+    out[1] = kDigits[(group >> 12) & 63];
     if (left > 1)
-      group |= static_cast<unsigned char>(bytes[i + 1]) << 8;
-    if (left > 2)
-      group |= static_cast<unsigned char>(bytes[i + 2]);
-    result += kDigits[(group >> 18) & 63];
-    result += kDigits[(group >> 12) & 63];
-    result += left > 1 ? kDigits[(group >> 6) & 63] : '=';
-    result += left > 2 ? kDigits[group & 63] : '=';
+      out[2] = kDigits[(group >> 6) & 63];
   }
   return result;
 }
@@ -53,9 +58,11 @@ EmbeddedImage embedImage(const std::string& path)
 {
   if (path.empty() || !isRegularFile(path))
     return {"", "the snapshot file is not in the archive"};
-  std::ifstream in(path, std::ios::binary);
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad())
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  std::string bytes(static_cast<size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
+  in.seekg(0);
+  in.read(&bytes[0], static_cast<std::streamsize>(bytes.size()));
+  if (!in)
     return {"", "the snapshot file cannot be read"};
   const char* type = imageType(bytes);
   if (!type)

@@ -1,10 +1,27 @@
 #include "HtmlWriter.h"
 
+#include <cstring>
+
 namespace
 {
+// The characters that stand for themselves, looked up at once: the page's
+// snapshots put hundreds of kilobytes through the escape.
+struct PlainCharacters
+{
+  bool plain[256];
+  PlainCharacters()
+  {
+    for (int c = 0; c < 256; ++c)
+      plain[c] = c >= 0x80 || (c >= 0x20 && c != 0x7f && !std::strchr("&<>\"'", c)) || c == '\t' || c == '\n' || c == '\r';
+  }
+};
+const PlainCharacters kCharacters;
+
 // What stands for the character in the page, or null when it stands for itself.
 const char* replacement(unsigned char c, char (&picture)[4])
 {
+  if (kCharacters.plain[c])
+    return nullptr;
   switch (c)
   {
   case '&': return "&amp;";
@@ -12,13 +29,8 @@ const char* replacement(unsigned char c, char (&picture)[4])
   case '>': return "&gt;";
   case '"': return "&quot;";
   case '\'': return "&#39;";
-  case '\t':
-  case '\n':
-  case '\r': return nullptr;
   default: break;
   }
-  if (c >= 0x20 && c != 0x7f)
-    return nullptr;
   // U+2400 to U+241F name the control characters, U+2421 the delete.
   unsigned int code = c == 0x7f ? 0x2421 : 0x2400 + c;
   picture[0] = static_cast<char>(0xe0 | (code >> 12));
@@ -29,27 +41,31 @@ const char* replacement(unsigned char c, char (&picture)[4])
 }
 } // namespace
 
-std::string HtmlWriter::escaped(const std::string& value)
+void HtmlWriter::write(const std::string& value)
 {
-  std::string result;
-  result.reserve(value.size());
   char picture[4];
-  for (char c : value)
+  size_t run = 0; // start of the characters that stand for themselves
+  for (size_t i = 0; i < value.size(); ++i)
   {
-    const char* instead = replacement(static_cast<unsigned char>(c), picture);
-    if (instead)
-      result += instead;
-    else
-      result += c;
+    const char* instead = replacement(static_cast<unsigned char>(value[i]), picture);
+    if (!instead)
+      continue;
+    m_out.write(value.data() + run, static_cast<std::streamsize>(i - run));
+    m_out << instead;
+    run = i + 1;
   }
-  return result;
+  m_out.write(value.data() + run, static_cast<std::streamsize>(value.size() - run));
 }
 
 void HtmlWriter::startTag(const char* tag, const Attributes& attributes)
 {
   m_out << '<' << tag;
   for (const auto& attribute : attributes)
-    m_out << ' ' << attribute.first << "=\"" << escaped(attribute.second) << '"';
+  {
+    m_out << ' ' << attribute.first << "=\"";
+    write(attribute.second);
+    m_out << '"';
+  }
   m_out << '>';
 }
 
@@ -74,4 +90,4 @@ void HtmlWriter::element(const char* tag, const std::string& text, const Attribu
 
 void HtmlWriter::single(const char* tag, const Attributes& attributes) { startTag(tag, attributes); }
 
-void HtmlWriter::text(const std::string& value) { m_out << escaped(value); }
+void HtmlWriter::text(const std::string& value) { write(value); }

@@ -30,12 +30,11 @@ public:
     m_out.write(constant, N - 1);
   }
 
-  // The text with &, <, >, " and ' as character references, and control
-  // characters other than tab and line breaks as their visible pictures.
-  static std::string escaped(const std::string& value);
-
 private:
   void startTag(const char* tag, const Attributes& attributes);
+  // The one escape: &, <, >, " and ' as character references, control
+  // characters other than tab and line breaks as their visible pictures.
+  void write(const std::string& value);
 
   std::ostream& m_out;
   std::vector<const char*> m_open;
