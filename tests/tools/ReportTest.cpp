@@ -39,6 +39,7 @@ frame.addEventListener('load', () => {
       description: s.querySelector('.description') ? s.querySelector('.description').innerText : null,
       comments: [...s.querySelectorAll('li.comment')].map(c => ({guid: c.dataset.guid, text: c.querySelector('.text').innerText})),
       images: [...s.querySelectorAll('img')].map(i => ({width: i.naturalWidth, type: i.src.slice(0, i.src.indexOf(';'))})),
+      captions: [...s.querySelectorAll('figcaption')].map(f => f.textContent),
       noSnapshot: s.querySelectorAll('.no-snapshot').length,
       links: [...s.querySelectorAll('a')].map(a => a.getAttribute('href'))
     }))
@@ -194,8 +195,25 @@ TEST_F(ReportInABrowser, ShowsEveryTopicCommentAndSnapshot)
         EXPECT_EQ(topic["comments"][i]["comment"], section["comments"][i]["text"]) << "line breaks shown as written";
       }
       size_t snapshots = 0;
-      for (const json& viewpoint : topic["viewpoints"])
+      ASSERT_EQ(topic["viewpoints"].size(), section["captions"].size()) << guid;
+      for (size_t i = 0; i < topic["viewpoints"].size(); ++i)
+      {
+        const json& viewpoint = topic["viewpoints"][i];
         snapshots += viewpoint["snapshot"].is_null() ? 0 : 1;
+        std::string caption = section["captions"][i];
+        if (!viewpoint["camera"].is_null())
+        {
+          EXPECT_NE(std::string::npos, caption.find(viewpoint["camera"]["kind"] == "perspective" ? "Perspective camera at ("
+                                                                                                 : "Orthogonal camera at ("))
+              << caption;
+        }
+        if (!viewpoint["components"].is_null())
+        {
+          EXPECT_NE(std::string::npos,
+                    caption.find("Components: " + viewpoint["components"]["selected"].dump() + " selected"))
+              << caption;
+        }
+      }
       ASSERT_EQ(snapshots, section["images"].size()) << guid;
       for (const json& image : section["images"])
       {

@@ -86,6 +86,9 @@ public:
 private:
   void field(const char* name, const json& value, const char* style = nullptr);
   void labels();
+  // A field whose value is a list, one line per entry.
+  template <class WriteEntry>
+  void linkList(const char* name, const json& entries, WriteEntry writeEntry);
   void referenceLinks();
   void relatedTopics();
   void comments();
@@ -158,21 +161,20 @@ void Section::labels()
   m_html.close();
 }
 
-void Section::referenceLinks()
+template <class WriteEntry>
+void Section::linkList(const char* name, const json& entries, WriteEntry writeEntry)
 {
-  m_html.element("dt", "Reference links");
+  m_html.element("dt", name);
   m_html.open("dd");
-  if (m_topic["referenceLinks"].empty())
+  if (entries.empty())
     m_html.text(kUnset);
   else
   {
     m_html.open("ul", {{"class", "links"}});
-    for (const json& entry : m_topic["referenceLinks"])
+    for (const json& entry : entries)
     {
-      std::string link = textOf(entry);
       m_html.open("li");
-      // Only web links become links: others (javascript:, file:) stay text.
-      isWebLink(link) ? m_html.element("a", link, {{"href", link}, {"rel", "noopener noreferrer"}}) : m_html.text(link);
+      writeEntry(textOf(entry));
       m_html.close();
     }
     m_html.close();
@@ -180,29 +182,26 @@ void Section::referenceLinks()
   m_html.close();
 }
 
+void Section::referenceLinks()
+{
+  linkList("Reference links", m_topic["referenceLinks"], [&](const std::string& link) {
+    // Only web links become links: others (javascript:, file:) stay text.
+    if (isWebLink(link))
+      m_html.element("a", link, {{"href", link}, {"rel", "noopener noreferrer"}});
+    else
+      m_html.text(link);
+  });
+}
+
 void Section::relatedTopics()
 {
-  m_html.element("dt", "Related topics");
-  m_html.open("dd");
-  if (m_topic["relatedTopics"].empty())
-    m_html.text(kUnset);
-  else
-  {
-    m_html.open("ul", {{"class", "links"}});
-    for (const json& entry : m_topic["relatedTopics"])
-    {
-      std::string guid = textOf(entry);
-      auto onPage = m_context.titles.find(guid);
-      m_html.open("li");
-      if (onPage != m_context.titles.end())
-        m_html.element("a", onPage->second, {{"href", "#topic-" + guid}});
-      else
-        m_html.text(guid + " (not in this report)");
-      m_html.close();
-    }
-    m_html.close();
-  }
-  m_html.close();
+  linkList("Related topics", m_topic["relatedTopics"], [&](const std::string& guid) {
+    auto onPage = m_context.titles.find(guid);
+    if (onPage != m_context.titles.end())
+      m_html.element("a", onPage->second, {{"href", "#topic-" + guid}});
+    else
+      m_html.text(guid + " (not in this report)");
+  });
 }
 
 void Section::comments()
