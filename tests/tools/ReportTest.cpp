@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <regex>
 
 using namespace ToolRun;
 using nlohmann::json;
@@ -107,6 +108,20 @@ public:
   {
     EXPECT_EQ(0, run("--window-size=1200,1800 --screenshot=" + shellQuoted(png) + " " + shellQuoted("file://" + page)));
     EXPECT_TRUE(BcfTest::fileExists(png)) << png;
+  }
+
+  // The number of pages of the page printed to PDF.
+  int printedPages(const std::string& page) const
+  {
+    std::string pdf = m_dir + "printed.pdf";
+    EXPECT_EQ(0, run("--no-pdf-header-footer --print-to-pdf=" + shellQuoted(pdf) + " " + shellQuoted("file://" + page)));
+    // The root of the page tree counts them all: the largest /Count.
+    std::string text = BcfTest::readFile(pdf);
+    static const std::regex count("/Count ([0-9]+)");
+    int pages = 0;
+    for (std::sregex_iterator match(text.begin(), text.end(), count), end; match != end; ++match)
+      pages = std::max(pages, std::stoi((*match)[1]));
+    return pages;
   }
 
 private:
@@ -224,6 +239,18 @@ TEST_F(ReportInABrowser, ShowsEveryTopicCommentAndSnapshot)
     }
     EXPECT_EQ(bcfJson("info --json " + shellQuoted(archive))["snapshots"].get<size_t>(), images) << archive;
   }
+}
+
+TEST_F(ReportInABrowser, PrintsEachTopicOnAPageOfItsOwn)
+{
+  // Topics so short that several would fit on one page.
+  std::string archive = m_dir.path() + "short.bcf";
+  HandMade::Topic topic;
+  topic.title = "Short";
+  HandMade::pack(archive, std::vector<HandMade::Topic>(5, topic));
+  std::string page = m_dir.path() + "short.html";
+  ASSERT_EQ(0, bcf("report -o " + shellQuoted(page) + " " + shellQuoted(archive)).status);
+  EXPECT_EQ(1 + 5, m_browser.printedPages(page)) << "the header and contents, then one page per topic";
 }
 
 // An 8 x 8 grey baseline JPEG: one quantisation table, one-code Huffman

@@ -11,9 +11,15 @@ namespace
 {
 const char* const kUnset = "\xe2\x80\x94"; // an em dash
 
+// Three decimals at most, as building models measure; exponents for the rest.
 std::string decimal(double value)
 {
   char buffer[64];
+  if (!(std::fabs(value) < 1e9))
+  {
+    std::snprintf(buffer, sizeof buffer, "%.6g", value);
+    return buffer;
+  }
   std::snprintf(buffer, sizeof buffer, "%.3f", value);
   std::string text = buffer;
   text.erase(text.find_last_not_of('0') + 1);
