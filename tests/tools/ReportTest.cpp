@@ -309,7 +309,7 @@ TEST_F(ReportInABrowser, TextFromTheArchiveShowsAsTextAndSnapshotsGoByTheirBytes
   ASSERT_EQ(1u, first["comments"].size());
   EXPECT_EQ(hostile.comments[0], first["comments"][0]["text"]);
   // Only the web link is a link; the related topic on the page is one too.
-  EXPECT_EQ(json({"https://example.org/?a=1&b=<2>", "#topic-" + HandMade::topicGuid(1), "#topic-" + HandMade::topicGuid(0) +
+  EXPECT_EQ(json({"#contents", "https://example.org/?a=1&b=<2>", "#topic-" + HandMade::topicGuid(1), "#topic-" + HandMade::topicGuid(0) +
                                                                                           "-viewpoint-b0000000-0000-4000-8000-000000000000"}),
             first["links"]);
   ASSERT_EQ(2u, first["images"].size());

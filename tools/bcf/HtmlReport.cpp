@@ -88,7 +88,7 @@ void archiveHeader(HtmlWriter& html, const ReportContent& content)
 
 void contents(HtmlWriter& html, const json& topics)
 {
-  html.open("nav", {{"class", "contents"}});
+  html.open("nav", {{"class", "contents"}, {"id", "contents"}});
   html.element("h2", "Topics");
   if (topics.empty())
   {

@@ -22,6 +22,7 @@ th, td { text-align: left; padding: .25rem .6rem; border-bottom: 1px solid var(-
 th { color: var(--muted); font-weight: 600; }
 td.count { text-align: right; }
 .number { color: var(--muted); font-weight: normal; }
+a.up { float: right; font-size: .85rem; }
 .guid { font-family: ui-monospace, Menlo, Consolas, monospace; font-size: .8rem; color: var(--muted); margin: 0 0 1rem; }
 .badge { display: inline-block; padding: 0 .55rem; border-radius: 999px; background: #e4ebf7; color: var(--accent); font-size: .85rem; }
 .label { display: inline-block; padding: 0 .45rem; margin: 0 .3rem .15rem 0; border: 1px solid var(--line); border-radius: 4px; font-size: .85rem; }
@@ -47,6 +48,6 @@ footer { color: var(--muted); font-size: .8rem; text-align: center; }
   figure.viewpoint, li.comment, tr { break-inside: avoid; }
   img.snapshot { max-height: 11cm; width: auto; }
   a { color: inherit; text-decoration: none; }
-  footer { display: none; }
+  footer, a.up { display: none; }
 }
 )css";

@@ -113,6 +113,7 @@ private:
 void Section::write(size_t number)
 {
   m_html.open("section", {{"class", "topic"}, {"id", topicAnchor(m_topic)}});
+  m_html.element("a", "Topics \xe2\x86\x91", {{"class", "up"}, {"href", "#contents"}});
   m_html.open("h2");
   m_html.element("span", std::to_string(number) + ".", {{"class", "number"}});
   m_html.markup(" ");
