@@ -255,6 +255,7 @@ TEST_F(Cli, BadInputGivesAMessageAndTheDocumentedStatus)
       {"show " + shellQuoted(file) + " not-a-guid", 1, "no topic"},
       {"copy " + shellQuoted(file) + " " + shellQuoted(path("no/such/folder/out.bcf")), 2, "cannot save"},
       {"report " + shellQuoted(file) + " -o " + shellQuoted(path("no/such/folder/out.html")), 2, "cannot write"},
+      {"report " + shellQuoted(file) + " -o " + shellQuoted(file), 2, "it is the archive"},
       {"frobnicate", 2, ""},
       {"list", 2, ""},
   };

@@ -6,12 +6,27 @@
 #include "Reports.h"
 #include "ToolError.h"
 
+#include <sys/stat.h>
+
 #include <iostream>
 
 using namespace KyBcf;
 
+namespace
+{
+bool sameFile(const std::string& a, const std::string& b)
+{
+  struct stat first, second;
+  return stat(a.c_str(), &first) == 0 && stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
+         first.st_ino == second.st_ino;
+}
+} // namespace
+
 int runReport(const ReportOptions& options)
 {
+  // A page in place of the archive would lose it.
+  if (!options.output.empty() && sameFile(options.output, options.archive))
+    throw ToolError(kFailure, "cannot write '" + options.output + "': it is the archive");
   Tool tool(defaultAuthor());
   KyString key = tool.load(options.archive);
   ReportContent content;
