@@ -1,6 +1,7 @@
 #include "TopicFilter.h"
 
 #include "Problems.h"
+#include "ToolError.h"
 
 #include "core/BcfUtils.h"
 #include "elements/BcfComment.h"
@@ -78,7 +79,12 @@ std::vector<std::string> wordsOf(const std::vector<std::string>& texts)
 
 KySmartPtr<KyBcfTimeStamp> stamp(const std::string& text)
 {
-  return text.empty() ? KySmartPtr<KyBcfTimeStamp>() : KyBcfTimeStamp::createObject(KyString(text));
+  if (text.empty())
+    return KySmartPtr<KyBcfTimeStamp>();
+  KySmartPtr<KyBcfTimeStamp> result = KyBcfTimeStamp::createObject(KyString(text));
+  if (result.isNull())
+    throw ToolError(kFailure, "'" + text + "' is not a date");
+  return result;
 }
 
 // The topic's last change: its modification, else its creation.
