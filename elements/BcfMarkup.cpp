@@ -43,7 +43,26 @@ KyResult KyBcfMarkup::outFields(TiXmlElement* element) const
 
 bool KyBcfMarkup::validate() const
 {
-  return isUnsetOrValid(m_header) && isSetAndValid(m_topic) && areEntriesValid(m_comment) &&
-         areEntriesValid(m_viewpoints);
+  if (!isUnsetOrValid(m_header) || !isSetAndValid(m_topic) || !areEntriesValid(m_comment) ||
+      !areEntriesValid(m_viewpoints))
+    return false;
+  for (const KySmartPtr<KyBcfComment>& comment : m_comment)
+    if (!comment.isNull() && !isViewpointOfComment(*comment))
+      return false;
+  return true;
+}
+
+bool KyBcfMarkup::hasViewpoint(const KyGUID& guid) const
+{
+  for (const KySmartPtr<KyBcfViewPoint>& entry : m_viewpoints)
+    if (!entry.isNull() && entry->getGuid() == guid)
+      return true;
+  return false;
+}
+
+bool KyBcfMarkup::isViewpointOfComment(const KyBcfComment& comment) const
+{
+  const KySmartPtr<KyBcfGUIDAttribute>& viewpoint = comment.getViewpoint();
+  return viewpoint.isNull() || viewpoint->isGuidUnset() || hasViewpoint(viewpoint->getGuid());
 }
 } // namespace KyBcf

@@ -30,8 +30,14 @@ class KyBcfMarkup : public KyBcfElement
 
   KyResult inFields(TiXmlElement* element) override;
   KyResult outFields(TiXmlElement* element) const override;
-  // A markup needs a valid topic.
+  // A markup needs a valid topic, and every comment that names a viewpoint
+  // names one of its entries.
   bool validate() const override;
+
+  // Whether a viewpoint entry carries the GUID.
+  bool hasViewpoint(const KyGUID& guid) const;
+  // Whether the comment's viewpoint, when it names one, is an entry here.
+  bool isViewpointOfComment(const KyBcfComment& comment) const;
 
 protected:
   KyBcfMarkup() = default;

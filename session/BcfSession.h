@@ -169,6 +169,10 @@ private:
   // The topic's folder in the archive's work folder; empty when the archive
   // has no work folder on disk.
   static KyString topicDirectory(const KyBcfArchive& archive, const KyGUID& topicGuid);
+  // Removes the topic's snapshot file of that name unless an entry of the
+  // markup still shows it.
+  void removeUnusedSnapshot(const KyString& key, const KyGUID& topicGuid, const KyBcfMarkup& markup,
+                            const KyString& fileName);
 
   KyString m_author;
   KyString m_authoringToolId;

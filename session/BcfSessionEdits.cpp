@@ -5,6 +5,8 @@
 #include "core/BcfUtils.h"
 #include "storage/ZipUtils.h"
 
+#include <sys/stat.h>
+
 #include <string>
 
 namespace KyBcf
@@ -34,6 +36,14 @@ int lastWithGuid(const KyArray<KySmartPtr<T>>& list, const KyGUID& guid)
     if (hasGuid(list[i], guid))
       return static_cast<int>(i);
   return -1;
+}
+
+// Whether both paths lead to one file that exists.
+bool isSameFile(const KyString& a, const KyString& b)
+{
+  struct stat first, second;
+  return !a.isEmpty() && !b.isEmpty() && stat(a, &first) == 0 && stat(b, &second) == 0 &&
+         first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 } // namespace
 
@@ -110,14 +120,32 @@ void KyBcfSession::deleteViewpoint(const KyString& key, const KyGUID& topicGuid,
   int entry = info < 0 ? -1 : firstWithGuid(entries, viewpointGuid);
   if (entry < 0)
     return report(pResult, eObjectNotFound);
-  if (!entries[entry]->isSnapshotUnset())
-  {
-    KyString snapshot = getScreenshot(key, topicGuid, entries[entry]->getSnapshot());
-    if (!snapshot.isEmpty())
-      ZipUtils::removeFile(snapshot);
-  }
+  KyString snapshot = entries[entry]->getSnapshot();
   infos.removeAt(info);
   entries.removeAt(entry);
+  removeUnusedSnapshot(key, topicGuid, *markup, snapshot);
+  // The comments stay; their reference goes with the last entry of that GUID.
+  if (!markup->hasViewpoint(viewpointGuid))
+    for (const KySmartPtr<KyBcfComment>& comment : markup->getComment())
+      if (!comment.isNull() && hasGuid(comment->getViewpoint(), viewpointGuid))
+        comment->setViewpoint(nullptr);
+}
+
+void KyBcfSession::removeUnusedSnapshot(const KyString& key, const KyGUID& topicGuid, const KyBcfMarkup& markup,
+                                        const KyString& fileName)
+{
+  // An empty or unset name names no file of its own.
+  if (Utils::isUnset(fileName) || fileName.isEmpty())
+    return;
+  KyString path = getScreenshot(key, topicGuid, fileName);
+  if (path.isEmpty())
+    return;
+  // Another entry may show the same file, under the same name or another.
+  for (const KySmartPtr<KyBcfViewPoint>& other : markup.getViewpoints())
+    if (!other.isNull() && !other->isSnapshotUnset() && !other->getSnapshot().isEmpty() &&
+        isSameFile(path, getScreenshot(key, topicGuid, other->getSnapshot())))
+      return;
+  ZipUtils::removeFile(path);
 }
 
 void KyBcfSession::addScreenshot(const KyString& key, const KyGUID& topicGuid, const KyString& fileName,
@@ -125,7 +153,7 @@ void KyBcfSession::addScreenshot(const KyString& key, const KyGUID& topicGuid, c
 {
   report(pResult, eOk);
   const KyBcfArchive* archive = findArchive(key);
-  if (!archive)
+  if (!archive || archive->getTopics().count(topicGuid) == 0)
     return report(pResult, eKeyNotFound);
   if (!data && size)
     return report(pResult, eNotInitialized);

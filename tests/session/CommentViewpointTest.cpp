@@ -206,7 +206,8 @@ TEST_F(CommentViewpointTest, DeleteViewpointDeletesOnlyTheSnapshotItNamesInsideT
     bool removesDefault; // whether snapshot.png goes
   } cases[] = {
       {"unset name", true, "", false},
-      {"empty name", false, "", true},
+      // An empty name is not the default snapshot's.
+      {"empty name", false, "", false},
       {"climbing name", false, "../outside.png", false},
       {"absolute name", false, m_temp.path() + "abs.png", false},
   };
@@ -229,24 +230,63 @@ TEST_F(CommentViewpointTest, DeleteViewpointDeletesOnlyTheSnapshotItNamesInsideT
 TEST_F(CommentViewpointTest, AddScreenshotWritesIntoTheTopicDirectory)
 {
   KyResult result = eNullPtr;
-  // The topic need not be in the archive.
-  m_session->addScreenshot(m_key, kOther, "shot.png", "abc\0def", 7, &result);
+  m_session->addScreenshot(m_key, kTopic, "shot.png", "abc\0def", 7, &result);
   EXPECT_EQ(eOk, result);
-  std::string path = m_temp.path() + "work/" + kOther.toString(1).utf8() + "/shot.png";
+  std::string path = topicDir() + "shot.png";
   EXPECT_EQ(std::string("abc\0def", 7), readFile(path));
-  m_session->addScreenshot(m_key, kOther, "shot.png", "z", 1, &result);
+  m_session->addScreenshot(m_key, kTopic, "shot.png", "z", 1, &result);
   EXPECT_EQ("z", readFile(path));
-  EXPECT_EQ(KyString(path.c_str()), m_session->getScreenshot(m_key, kOther, "shot.png", &result));
+  EXPECT_EQ(KyString(path.c_str()), m_session->getScreenshot(m_key, kTopic, "shot.png", &result));
   EXPECT_EQ(eOk, result);
   EXPECT_EQ(KyString((topicDir() + "snapshot.png").c_str()), m_session->getScreenshot(m_key, kTopic, "", &result));
   EXPECT_EQ(eOk, result);
 
+  // A snapshot of a topic the archive lacks would be saved as a folder without markup.
+  m_session->addScreenshot(m_key, kOther, "shot.png", "z", 1, &result);
+  EXPECT_EQ(eKeyNotFound, result);
+  EXPECT_FALSE(fileExists(m_temp.path() + "work/" + kOther.toString(1).utf8()));
   m_session->addScreenshot("unknown", kTopic, "shot.png", "z", 1, &result);
   EXPECT_EQ(eKeyNotFound, result);
   EXPECT_EQ(KyString(), m_session->getScreenshot("unknown", kTopic, "", &result));
   EXPECT_EQ(eKeyNotFound, result);
   m_session->addScreenshot(m_key, kTopic, "shot.png", nullptr, 4, &result);
   EXPECT_EQ(eNotInitialized, result);
+}
+
+TEST_F(CommentViewpointTest, DeleteViewpointKeepsASnapshotThatAnotherEntryShows)
+{
+  KyGUID first = addViewpoint("shared.png");
+  KyGUID second = addViewpoint("./shared.png");
+  KyGUID third = addViewpoint("shared.png");
+  m_session->addScreenshot(m_key, kTopic, "shared.png", "png", 3);
+  m_session->deleteViewpoint(m_key, kTopic, first);
+  EXPECT_TRUE(fileExists(topicDir() + "shared.png"));
+  m_session->deleteViewpoint(m_key, kTopic, third);
+  EXPECT_TRUE(fileExists(topicDir() + "shared.png")) << "the same file under another name";
+  m_session->deleteViewpoint(m_key, kTopic, second);
+  EXPECT_FALSE(fileExists(topicDir() + "shared.png"));
+}
+
+TEST_F(CommentViewpointTest, DeleteViewpointDropsTheCommentsReferencesToIt)
+{
+  KyGUID gone = addViewpoint("a.png");
+  KyGUID kept = addViewpoint("b.png");
+  const KyGUID elsewhere = guidOf("f0000000-0000-4000-8000-000000000000");
+  for (const KyGUID& target : {gone, kept, elsewhere})
+  {
+    m_session->addComment(m_key, kTopic, "on a viewpoint");
+    comments().last()->setViewpoint(KyBcfGUIDAttribute::createObject(target));
+  }
+  EXPECT_FALSE(markup().validate()) << "a comment names a viewpoint the topic lacks";
+  comments().removeAt(2);
+  EXPECT_TRUE(markup().validate());
+
+  m_session->deleteViewpoint(m_key, kTopic, gone);
+  ASSERT_EQ(2u, comments().size());
+  EXPECT_TRUE(comments()[0]->isViewpointUnset());
+  EXPECT_EQ(KyString("on a viewpoint"), comments()[0]->getComment());
+  EXPECT_EQ(kept, comments()[1]->getViewpoint()->getGuid());
+  EXPECT_TRUE(markup().validate());
 }
 
 TEST_F(CommentViewpointTest, SnapshotNamesStayInsideTheTopicDirectory)
@@ -271,9 +311,9 @@ TEST_F(CommentViewpointTest, SnapshotNamesStayInsideTheTopicDirectory)
   {
     KyResult result = eNullPtr;
     KyString name(c.name.c_str());
-    m_session->addScreenshot(m_key, kOther, name, "png", 3, &result);
+    m_session->addScreenshot(m_key, kTopic, name, "png", 3, &result);
     EXPECT_EQ(c.result, result) << c.name;
-    KyString path = m_session->getScreenshot(m_key, kOther, name, &result);
+    KyString path = m_session->getScreenshot(m_key, kTopic, name, &result);
     EXPECT_EQ(c.result, result) << c.name;
     EXPECT_EQ(c.result != eOk, path.isEmpty()) << c.name;
   }
@@ -290,13 +330,16 @@ TEST_F(CommentViewpointTest, AddScreenshotReportsDirectoryAndWriteFailures)
 
   writeFile(m_temp.path() + "plain-file", "x");
   KySmartPtr<KyBcfArchive> blocked = makeArchive("blocked");
+  blocked->getTopics()[kTopic] = makeFolder(kTopic);
   blocked->setRootDir(KyBcfArchiveFolder::createObject((m_temp.path() + "plain-file/work").c_str()));
   m_session->addArchive(blocked);
   m_session->addScreenshot("blocked", kTopic, "x.png", "png", 3, &result);
   EXPECT_EQ(eDirectoryError, result);
 
   // An archive built in memory has no work folder to hold snapshots.
-  m_session->addArchive(makeArchive("in memory"));
+  KySmartPtr<KyBcfArchive> inMemory = makeArchive("in memory");
+  inMemory->getTopics()[kTopic] = makeFolder(kTopic);
+  m_session->addArchive(inMemory);
   m_session->addScreenshot("in memory", kTopic, "x.png", "png", 3, &result);
   EXPECT_EQ(eDirectoryError, result);
   EXPECT_EQ(KyString(), m_session->getScreenshot("in memory", kTopic, "x.png", &result));
