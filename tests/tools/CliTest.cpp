@@ -325,3 +325,51 @@ TEST_F(Cli, ASignalInTheMiddleLeavesNothingBehind)
   }
 }
 } // namespace
+
+namespace
+{
+TEST_F(Cli, ConcurrentInPlaceEditsAllLand)
+{
+  std::string file = path("shared.bcf");
+  std::string topic = newArchive(file, "Busy topic");
+  const int editors = 8;
+  std::string script;
+  for (int i = 0; i < editors; ++i)
+    script += std::string(std::getenv("BCF_TOOL")) + " comment " + shellQuoted(file) + " " + topic + " c" +
+              std::to_string(i) + " & ";
+  script += "wait";
+  ASSERT_EQ(0, BcfTest::runCommand(script));
+  json shown = bcfJson("show --json " + shellQuoted(file) + " " + topic);
+  std::set<std::string> texts;
+  for (const json& comment : shown["comments"])
+    texts.insert(comment["comment"].get<std::string>());
+  EXPECT_EQ(static_cast<size_t>(editors), texts.size());
+}
+
+TEST_F(Cli, SnapshotNamedLikeTheViewpointKeepsBoth)
+{
+  std::string file = path("snap.bcf");
+  std::string topic = newArchive(file, "t");
+  const std::string image = std::string("\x89PNG\r\n\x1a\n", 8) + "image bytes";
+  BcfTest::runCommand("mkdir -p " + shellQuoted(path("img")));
+  BcfTest::writeFile(path("img/viewpoint.bcfv"), image);
+  ASSERT_EQ(0, bcf("snapshot " + shellQuoted(file) + " " + topic + " " + shellQuoted(path("img/viewpoint.bcfv"))).status);
+  json entry = bcfJson("show --json " + shellQuoted(file) + " " + topic)["viewpoints"][0];
+  EXPECT_NE(entry["file"], entry["snapshot"]);
+  std::map<std::string, std::string> entries = BcfTest::readZip(file);
+  EXPECT_EQ(image, entries[topic + "/" + entry["snapshot"].get<std::string>()]);
+  EXPECT_NE(std::string::npos, entries[topic + "/" + entry["file"].get<std::string>()].find("<VisualizationInfo"));
+}
+
+TEST_F(Cli, NewRefusesToReplaceAnArchiveWithoutForce)
+{
+  std::string file = path("kept.bcf");
+  std::string first = newArchive(file, "first");
+  Outcome refused = bcf("new " + shellQuoted(file) + " --title second", path("err.txt"));
+  EXPECT_EQ(2, refused.status);
+  EXPECT_NE(std::string::npos, BcfTest::readFile(path("err.txt")).find("--force"));
+  EXPECT_EQ("first", bcfJson("list --json " + shellQuoted(file))[0]["title"]);
+  ASSERT_EQ(0, bcf("new " + shellQuoted(file) + " --title second --force").status);
+  EXPECT_EQ("second", bcfJson("list --json " + shellQuoted(file))[0]["title"]);
+}
+} // namespace

@@ -71,6 +71,7 @@ struct NewOptions
   std::string title;
   std::string author;
   std::string project;
+  bool force = false;
 };
 int runNew(const NewOptions& options);
 

@@ -1,5 +1,6 @@
 // The commands that change or write archives: comment, snapshot, new, copy.
 #include "Commands.h"
+#include "EditLock.h"
 #include "Tool.h"
 #include "ToolError.h"
 
@@ -77,6 +78,21 @@ void splitName(const std::string& name, std::string& stem, std::string& extensio
   extension = dot == std::string::npos || dot == 0 ? std::string() : name.substr(dot);
 }
 
+// The snapshot keeps the image's name, unless that is the name of a BCF
+// document: the topic's only viewpoint is always saved as viewpoint.bcfv,
+// and a reader takes any .bcfv for a viewpoint. Such an image is named
+// after what its bytes are.
+void snapshotName(const std::string& imagePath, const std::string& image, std::string& stem, std::string& extension)
+{
+  splitName(baseName(imagePath), stem, extension);
+  for (const char* document : {".bcf", ".bcfv", ".bcfp", ".version"})
+    if (Ky_stricmp(extension.c_str(), document) == 0 || Ky_stricmp(stem.c_str(), document) == 0)
+    {
+      stem = "snapshot";
+      extension = image.compare(0, 3, "\xFF\xD8\xFF") == 0 ? ".jpg" : ".png";
+    }
+}
+
 // A record with every text unset, so that only the fields filled in are written.
 KyBcfTopicData unsetTopicData()
 {
@@ -110,6 +126,7 @@ std::string defaultAuthor()
 int runComment(const CommentOptions& options)
 {
   Tool tool(options.author);
+  EditLock lock(options.archive);
   KyString key = tool.load(options.archive);
   KyGUID guid;
   tool.topic(key, options.topic, guid);
@@ -124,12 +141,13 @@ int runSnapshot(const SnapshotOptions& options)
 {
   std::string image = readImage(options.image);
   Tool tool(defaultAuthor());
+  EditLock lock(options.archive);
   KyString key = tool.load(options.archive);
   KyGUID guid;
   KySmartPtr<KyBcfTopicFolder> folder = tool.topic(key, options.topic, guid);
   const KySmartPtr<KyBcfMarkup>& markup = folder->getMarkup();
   std::string stem, extension;
-  splitName(baseName(options.image), stem, extension);
+  snapshotName(options.image, image, stem, extension);
   std::string snapshotName = freeName(tool, key, guid, *markup, stem, extension);
   std::string viewpointName = freeName(tool, key, guid, *markup, "viewpoint", ".bcfv");
 
@@ -149,6 +167,9 @@ int runSnapshot(const SnapshotOptions& options)
 
 int runNew(const NewOptions& options)
 {
+  struct stat existing;
+  if (!options.force && lstat(options.output.c_str(), &existing) == 0)
+    throw ToolError(kFailure, "'" + options.output + "' exists; give --force to replace it");
   Tool tool(options.author);
   KyBcfSession& session = tool.session();
   KySmartPtr<KyBcfArchive> archive = KyBcfArchive::createObject();

@@ -93,6 +93,7 @@ int main(int argc, char** argv)
   newCommand->add_option("--title", created.title, "Title of the topic")->required();
   newCommand->add_option("--author", created.author, "Author of the topic (default: the user's name)");
   newCommand->add_option("--project", created.project, "Give the archive a project of that name");
+  newCommand->add_flag("--force", created.force, "Replace OUT when it exists");
   newCommand->callback([&] { command = [&] { return runNew(created); }; });
 
   CopyOptions copy;
