@@ -373,3 +373,40 @@ TEST_F(Cli, NewRefusesToReplaceAnArchiveWithoutForce)
   EXPECT_EQ("second", bcfJson("list --json " + shellQuoted(file))[0]["title"]);
 }
 } // namespace
+
+namespace
+{
+// An archive of one topic whose title and comment are given as markup text.
+std::string packTopic(const std::string& folder, const std::string& title, const std::string& comment)
+{
+  const std::string topic = "3f2504e0-4f89-11d3-9a0c-0305e82c3301";
+  BcfTest::runCommand("mkdir -p " + shellQuoted(folder + topic));
+  BcfTest::writeFile(folder + "bcf.version", "<?xml version=\"1.0\"?><Version VersionId=\"2.1\"/>");
+  BcfTest::writeFile(folder + topic + "/markup.bcf",
+                     "<?xml version=\"1.0\"?><Markup><Topic Guid=\"" + topic + "\"><Title>" + title +
+                         "</Title><CreationDate>2020-01-01T00:00:00Z</CreationDate><CreationAuthor>a</CreationAuthor>"
+                         "</Topic><Comment Guid=\"4f2504e0-4f89-11d3-9a0c-0305e82c3301\"><Date>2020-01-01T00:00:00Z"
+                         "</Date><Author>a</Author><Comment>" + comment + "</Comment></Comment></Markup>");
+  BcfTest::runCommand("cd " + shellQuoted(folder) + " && zip -qr ../escapes.bcf .");
+  return topic;
+}
+
+TEST_F(Cli, TextOutputShowsControlCharactersEscaped)
+{
+  std::string topic = packTopic(path("escapes/"), "raw\x1b]0;owned\x07 and &#x1b;[2J ref", "c1 \xC2\x9B" "31m, tab\tend");
+  std::string file = path("escapes.bcf");
+  for (const char* command : {"list", "list --csv", "show"})
+  {
+    std::string arguments = std::string(command) + " " + shellQuoted(file) + (command[0] == 's' ? " " + topic : "");
+    Outcome run = bcf(arguments);
+    ASSERT_EQ(0, run.status) << command;
+    for (const char* raw : {"\x1b", "\x07", "\xC2\x9B"})
+      EXPECT_EQ(std::string::npos, run.out.find(raw)) << command;
+    EXPECT_NE(std::string::npos, run.out.find("raw\\x1b]0;owned\\x07 and \\x1b[2J ref")) << command << run.out;
+  }
+  Outcome shown = bcf("show " + shellQuoted(file) + " " + topic);
+  EXPECT_NE(std::string::npos, shown.out.find("c1 \\u009b31m, tab\tend")) << shown.out;
+  // JSON keeps the text itself, escaped its own way.
+  EXPECT_EQ("raw\x1b]0;owned\x07 and \x1b[2J ref", bcfJson("show --json " + shellQuoted(file) + " " + topic)["title"]);
+}
+} // namespace

@@ -1,5 +1,6 @@
 // The commands that read an archive: info, list, show, validate.
 #include "Commands.h"
+#include "Printable.h"
 #include "Problems.h"
 #include "Reports.h"
 #include "ToolError.h"
@@ -61,7 +62,7 @@ int runValidate(const ValidateOptions& options)
       }
       std::cout << path << ": invalid\n";
       for (const std::string& problem : archiveProblems(*tool.archive(key)))
-        std::cout << "  " << problem << "\n";
+        std::cout << "  " << printable(problem) << "\n";
       status = std::max(status, static_cast<int>(kInvalid));
     }
     catch (const ToolError& error)

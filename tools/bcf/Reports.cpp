@@ -1,6 +1,7 @@
 #include "Reports.h"
 
 #include "Csv.h"
+#include "Printable.h"
 #include "Problems.h"
 
 #include "elements/BcfComment.h"
@@ -157,6 +158,23 @@ json viewpoint(const KyBcfViewPoint& entry, const KyBcfTopicFolder& folder)
   return result;
 }
 
+// The document with every text made printable; keeps the characters in kept.
+json printableTexts(const json& value, const char* kept)
+{
+  if (value.is_string())
+    return printable(value.get<std::string>(), kept);
+  if (!value.is_structured())
+    return value;
+  json result = value;
+  for (auto& entry : result.items())
+    entry.value() = printableTexts(entry.value(), kept);
+  return result;
+}
+
+// What text output keeps of the control characters: line breaks and tabs
+// lay out, they cannot command the terminal.
+const char kTextKeeps[] = "\t\n";
+
 // A value as text: "-" for null, lists of texts joined with ", ".
 std::string shown(const json& value)
 {
@@ -244,8 +262,9 @@ json topicDetails(const KySmartPtr<KyBcfTopicFolder>& folder)
   return result;
 }
 
-void printInfo(std::ostream& out, const json& info)
+void printInfo(std::ostream& out, const json& document)
 {
+  const json info = printableTexts(document, kTextKeeps);
   const json& project = info["project"];
   out << "file:        " << shown(info["file"]) << "\n"
       << "version:     " << shown(info["version"]) << "\n"
@@ -272,8 +291,10 @@ std::vector<std::string> listFields(const json& row)
 } // namespace
 
 // Aligned columns under a header; unset fields show as "-".
-void printList(std::ostream& out, const json& topics)
+void printList(std::ostream& out, const json& document)
 {
+  // A row is one line: line breaks are shown escaped too.
+  const json topics = printableTexts(document, "");
   std::vector<std::vector<std::string>> table{{"GUID", "INDEX", "TYPE", "STATUS", "PRIORITY", "CREATED", "AUTHOR", "TITLE"}};
   for (const json& row : topics)
   {
@@ -294,15 +315,18 @@ void printList(std::ostream& out, const json& topics)
   }
 }
 
-void printListCsv(std::ostream& out, const json& topics)
+void printListCsv(std::ostream& out, const json& document)
 {
+  // Line breaks and tabs are quoted data in CSV.
+  const json topics = printableTexts(document, "\t\r\n");
   writeCsvRecord(out, std::vector<std::string>(std::begin(kListColumns), std::end(kListColumns)));
   for (const json& row : topics)
     writeCsvRecord(out, listFields(row));
 }
 
-void printDetails(std::ostream& out, const json& topic)
+void printDetails(std::ostream& out, const json& document)
 {
+  const json topic = printableTexts(document, kTextKeeps);
   for (const char* field : {"guid", "title", "type", "status", "priority", "index", "labels", "creationDate",
                             "creationAuthor", "modifiedDate", "modifiedAuthor", "dueDate", "assignedTo", "stage",
                             "referenceLinks", "relatedTopics", "description"})
