@@ -2,10 +2,7 @@
 
 #include "platform/KyAnsiString.h"
 
-#include <algorithm>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
 namespace KyBcf
@@ -14,33 +11,8 @@ KY_RX_DEFINE_MEMBERS(KyBcfTimeStamp, KyRxObject)
 
 namespace
 {
-// Milliseconds from the first three digits of a fraction: "5" is 500.
-int fractionToMilliseconds(const std::string& fraction)
-{
-  int value = 0;
-  int digits = 0;
-  for (; digits < 3 && digits < static_cast<int>(fraction.size()); ++digits)
-  {
-    char c = fraction[digits];
-    if (c < '0' || c > '9')
-      break;
-    value = value * 10 + (c - '0');
-  }
-  for (; digits < 3; ++digits)
-    value *= 10;
-  return value;
-}
-
-void eraseAll(std::string& text, const char* characters)
-{
-  std::string kept;
-  for (char c : text)
-    if (!std::strchr(characters, c))
-      kept.push_back(c);
-  text.swap(kept);
-}
-
-int within(int value, int low, int high) { return std::min(std::max(value, low), high); }
+// The widest offset from universal time that a date-time may carry.
+const int kMaxOffsetMinutes = 14 * 60;
 
 KyTimeStamp minutes(int count)
 {
@@ -48,65 +20,151 @@ KyTimeStamp minutes(int count)
   duration.setMsecsPastMidnight(static_cast<long>(count) * 60000L);
   return duration;
 }
+
+bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+int daysInMonth(int year, int month)
+{
+  static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return month == 2 && isLeapYear(year) ? 29 : days[month - 1];
+}
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// The fields of a date-time text, read from left to right.
+class DateTimeText
+{
+public:
+  explicit DateTimeText(const std::string& text) : m_text(text)
+  {
+    while (m_end > m_pos && isBlank(m_text[m_end - 1]))
+      --m_end;
+    while (m_pos < m_end && isBlank(m_text[m_pos]))
+      ++m_pos;
+  }
+
+  // Exactly count digits.
+  bool number(size_t count, int& value)
+  {
+    value = 0;
+    for (size_t i = 0; i < count; ++i, ++m_pos)
+    {
+      if (m_pos >= m_end || m_text[m_pos] < '0' || m_text[m_pos] > '9')
+        return false;
+      value = value * 10 + (m_text[m_pos] - '0');
+    }
+    return true;
+  }
+
+  // One or more digits.
+  bool digits(std::string& value)
+  {
+    size_t start = m_pos;
+    while (m_pos < m_end && m_text[m_pos] >= '0' && m_text[m_pos] <= '9')
+      ++m_pos;
+    value = m_text.substr(start, m_pos - start);
+    return !value.empty();
+  }
+
+  bool skip(char c)
+  {
+    if (m_pos >= m_end || m_text[m_pos] != c)
+      return false;
+    ++m_pos;
+    return true;
+  }
+
+  bool atEnd() const { return m_pos == m_end; }
+
+private:
+  const std::string& m_text;
+  size_t m_pos = 0;
+  size_t m_end = m_text.size();
+};
+
+struct DateTimeFields
+{
+  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+  std::string fraction;
+  bool utc = false;
+  int offset = 0; // minutes east of universal time
+};
+
+// "hh:mm" with an optional seconds part "ss" or "ss.fff...".
+bool readTime(DateTimeText& text, DateTimeFields& fields)
+{
+  if (!text.number(2, fields.hour) || !text.skip(':') || !text.number(2, fields.minute))
+    return false;
+  if (!text.skip(':'))
+    return true;
+  if (!text.number(2, fields.second))
+    return false;
+  return !text.skip('.') || text.digits(fields.fraction);
+}
+
+// "Z", "+hh:mm" or "-hh:mm" (the colon may be left out), or nothing.
+bool readZone(DateTimeText& text, DateTimeFields& fields)
+{
+  if (text.skip('Z') || text.skip('z'))
+  {
+    fields.utc = true;
+    return true;
+  }
+  int sign = text.skip('-') ? -1 : 1;
+  if (sign > 0 && !text.skip('+'))
+    return true;
+  int hours = 0, minutes = 0;
+  if (!text.number(2, hours))
+    return false;
+  text.skip(':');
+  if (!text.number(2, minutes) || minutes > 59)
+    return false;
+  fields.offset = sign * (hours * 60 + minutes);
+  return std::abs(fields.offset) <= kMaxOffsetMinutes;
+}
+
+bool isZero(const std::string& fraction) { return fraction.find_first_not_of('0') == std::string::npos; }
+
+// "YYYY-MM-DD", then "Thh:mm:ss.fff" and a zone, each part but the date
+// optional; every field within its range. 24:00:00 is the end of the day.
+bool readDateTime(const std::string& value, DateTimeFields& fields)
+{
+  DateTimeText text(value);
+  if (!text.number(4, fields.year) || !text.skip('-') || !text.number(2, fields.month) || !text.skip('-') ||
+      !text.number(2, fields.day))
+    return false;
+  if (text.skip('T') && !readTime(text, fields))
+    return false;
+  if (!readZone(text, fields) || !text.atEnd())
+    return false;
+  bool endOfDay = fields.hour == 24 && fields.minute == 0 && fields.second == 0 && isZero(fields.fraction);
+  return fields.year >= 1 && fields.month >= 1 && fields.month <= 12 && fields.day >= 1 &&
+         fields.day <= daysInMonth(fields.year, fields.month) && (fields.hour <= 23 || endOfDay) &&
+         fields.minute <= 59 && fields.second <= 59;
+}
+
+// Milliseconds from the first three digits of a fraction: "5" is 500.
+int fractionToMilliseconds(const std::string& fraction)
+{
+  std::string first = (fraction + "000").substr(0, 3);
+  return std::atoi(first.c_str());
+}
 } // namespace
 
 KySmartPtr<KyBcfTimeStamp> KyBcfTimeStamp::createObject(const KyString& text)
 {
+  DateTimeFields fields;
+  if (!readDateTime(text.utf8(), fields))
+    return nullptr;
   KySmartPtr<KyBcfTimeStamp> stamp = createObject();
-  std::string dateTime = text.utf8();
-  std::string zone;
-  if (!dateTime.empty() && (dateTime.back() == 'Z' || dateTime.back() == 'z'))
-  {
-    dateTime.pop_back();
-    stamp->m_isUtc = true;
-  }
-  else
-  {
-    // A sign counts as the zone only after the time has begun; before that
-    // it is a dash of the date, and the text has no zone.
-    size_t sign = dateTime.find_last_of("+-");
-    size_t timeStart = dateTime.find('T');
-    if (sign != std::string::npos && timeStart != std::string::npos && sign > timeStart)
-    {
-      zone = dateTime.substr(sign);
-      dateTime.erase(sign);
-    }
-  }
-
-  std::string fraction;
-  size_t dot = dateTime.rfind('.');
-  if (dot != std::string::npos)
-  {
-    fraction = dateTime.substr(dot + 1);
-    dateTime.erase(dot);
-  }
-  eraseAll(dateTime, "-:T");
-
-  int sign = 1;
-  if (zone.find('-') != std::string::npos)
-  {
-    sign = -1;
-    eraseAll(zone, "-");
-  }
-  else
-    eraseAll(zone, "+");
-  eraseAll(zone, ":");
-
-  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-  std::sscanf(dateTime.c_str(), "%04d%02d%02d%02d%02d%02d", &year, &month, &day, &hour, &minute, &second);
-  int offsetHours = 0, offsetMinutes = 0;
-  if (!stamp->m_isUtc)
-    std::sscanf(zone.c_str(), "%02d%02d", &offsetHours, &offsetMinutes);
-
-  // Fields out of their ranges (the zero date "0000-00-00" of databases,
-  // hour 99) are held to them: normalised as they stand, they could reach
-  // years that the text form cannot hold, and the stamp would not read back.
-  stamp->init(static_cast<unsigned short>(within(year, 0, 9999)), static_cast<unsigned char>(within(month, 1, 12)),
-              static_cast<unsigned char>(within(day, 1, 31)), static_cast<unsigned char>(within(hour, 0, 23)),
-              static_cast<unsigned char>(within(minute, 0, 59)), static_cast<unsigned char>(within(second, 0, 59)),
-              static_cast<unsigned short>(fractionToMilliseconds(fraction)), static_cast<signed char>(sign),
-              static_cast<unsigned char>(within(offsetHours, 0, 23)),
-              static_cast<unsigned char>(within(offsetMinutes, 0, 59)));
+  stamp->m_timeStamp.setDate(fields.month, fields.day, fields.year);
+  stamp->m_timeStamp.setTime(fields.hour, fields.minute, fields.second, fractionToMilliseconds(fields.fraction));
+  // The end of 9999-12-31 is a year the text form cannot hold.
+  if (stamp->m_timeStamp.year() > 9999)
+    return nullptr;
+  stamp->m_fraction = fields.fraction;
+  stamp->m_offset = fields.offset;
+  stamp->m_isUtc = fields.utc;
   return stamp;
 }
 
@@ -125,6 +183,14 @@ KySmartPtr<KyBcfTimeStamp> KyBcfTimeStamp::createObject(const KyTimeStamp& local
   KyTimeStamp difference = sign > 0 ? localTime : universal;
   difference -= sign > 0 ? universal : localTime;
   stamp->m_offset = sign * (difference.hour() * 60 + difference.minute());
+  // A zone that no date-time can carry (beyond 14 hours, or with seconds)
+  // gives the universal time.
+  if (std::abs(stamp->m_offset) > kMaxOffsetMinutes || difference.second() != 0)
+  {
+    stamp->m_timeStamp = universal;
+    stamp->m_offset = 0;
+    stamp->m_isUtc = true;
+  }
   return stamp;
 }
 
@@ -135,6 +201,8 @@ void KyBcfTimeStamp::init(unsigned short year, unsigned char month, unsigned cha
   m_timeStamp.setDate(month, day, year);
   m_timeStamp.setTime(hour, minute, second, millisecond);
   m_offset = sign * (offsetHours * 60 + offsetMinutes);
+  m_isUtc = false;
+  m_fraction.clear();
 }
 
 KyString KyBcfTimeStamp::toString() const
@@ -145,7 +213,9 @@ KyString KyBcfTimeStamp::toString() const
   text.format("%04d-%02d-%02dT%02d:%02d:%02d", m_timeStamp.year(), m_timeStamp.month(), m_timeStamp.day(),
               m_timeStamp.hour(), m_timeStamp.minute(), m_timeStamp.second());
   KyString part;
-  if (m_timeStamp.millisecond() != 0)
+  if (!m_fraction.empty())
+    text += KyString(("." + m_fraction).c_str());
+  else if (m_timeStamp.millisecond() != 0)
     text += part.format(".%03d", m_timeStamp.millisecond());
   if (m_isUtc)
     return text + "Z";

@@ -4,6 +4,8 @@
 #include "platform/KyString.h"
 #include "platform/KyTimeStamp.h"
 
+#include <string>
+
 namespace KyBcf
 {
 // The date-time of the files: the wall-clock time as written, its offset
@@ -13,11 +15,14 @@ class KyBcfTimeStamp : public KyRxObject
 {
   KY_RX_DECLARE_MEMBERS(KyBcfTimeStamp);
 
-  // Parses "2017-03-01T10:15:30.250+01:00"; never fails (what cannot be read
-  // counts as 0, a field out of its range takes the nearest value in it). A
-  // text without zone reads as offset 0.
+  // Parses "2017-03-01T10:15:30.250+01:00"; null for a text that is not a
+  // date-time of years 1 to 9999 with every field in its range and an offset
+  // within 14 hours. The time and the zone may be left out: a text without
+  // zone reads as offset 0. The digits of the fraction are kept as written;
+  // the stamp holds the first three.
   static KySmartPtr<KyBcfTimeStamp> createObject(const KyString& text);
-  // A local time, with the offset of the process's time zone at that time.
+  // A local time, with the offset of the process's time zone at that time;
+  // in universal time when that offset is one that no date-time can carry.
   static KySmartPtr<KyBcfTimeStamp> createObject(const KyTimeStamp& localTime);
 
   void init(unsigned short year, unsigned char month, unsigned char day, unsigned char hour,
@@ -43,5 +48,6 @@ private:
   KyTimeStamp m_timeStamp;
   int m_offset = 0;
   bool m_isUtc = false;
+  std::string m_fraction; // the second's fraction as read, or empty
 };
 } // namespace KyBcf

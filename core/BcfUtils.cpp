@@ -5,7 +5,9 @@
 
 #include <tinyxml.h>
 
+#include <cerrno>
 #include <charconv>
+#include <climits>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
@@ -27,7 +29,34 @@ bool isUnset(const KyString& text)
   return text.utf8().size() == 1 && text.compare(Consts::KyStringUnset) == 0;
 }
 
-bool parseBool(const KyString& text) { return Ky_stricmp(text, "true") == 0 || Ky_stricmp(text, "1") == 0; }
+namespace
+{
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// The text without the blanks around it, as XML Schema reads a value.
+std::string trimmed(const char* text)
+{
+  std::string value(text);
+  size_t start = 0, end = value.size();
+  while (start < end && isBlank(value[start]))
+    ++start;
+  while (end > start && isBlank(value[end - 1]))
+    --end;
+  return value.substr(start, end - start);
+}
+} // namespace
+
+bool parseBool(const char* text, bool& value)
+{
+  std::string word = trimmed(text);
+  for (const char* form : {"true", "1", "false", "0"})
+    if (Ky_stricmp(word.c_str(), form) == 0)
+    {
+      value = form[0] == 't' || form[0] == '1';
+      return true;
+    }
+  return false;
+}
 
 const KyString& boolToString(bool value)
 {
@@ -39,7 +68,25 @@ const KyString& boolToString(bool value)
 double parseNumber(const char* text)
 {
   static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
-  return strtod_l(text, nullptr, cLocale);
+  std::string number = trimmed(text);
+  char* end = nullptr;
+  errno = 0;
+  double value = strtod_l(number.c_str(), &end, cLocale);
+  bool overflow = errno == ERANGE && std::isinf(value);
+  if (number.empty() || *end != '\0' || overflow)
+    return Consts::KyNan;
+  return value;
+}
+
+int parseInteger(const char* text)
+{
+  std::string number = trimmed(text);
+  char* end = nullptr;
+  errno = 0;
+  long long value = std::strtoll(number.c_str(), &end, 10);
+  if (number.empty() || *end != '\0' || errno == ERANGE || value < INT_MIN || value >= Consts::KyIntUnset)
+    return Consts::KyIntUnset;
+  return static_cast<int>(value);
 }
 
 KyString numberToString(double value)

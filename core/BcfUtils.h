@@ -66,15 +66,21 @@ bool isUnset(const KyArray<T>& value)
   return value.isEmpty();
 }
 
-// True for "true" and "1" in any letter case, false for everything else.
-bool parseBool(const KyString& text);
+// "true" and "1" are true, "false" and "0" false, in any letter case and
+// between blanks; false for any other text, which leaves value as it was.
+bool parseBool(const char* text, bool& value);
 const KyString& boolToString(bool value);
 
-// Numbers as the files hold them, whatever locale the host has set: atof
+// Numbers as the files hold them, whatever locale the host has set: strtod
 // and "%f" in the C locale. Infinities are written "INF" and "-INF", the
-// forms XML Schema gives them.
+// forms XML Schema gives them. A text that is not one number as a whole
+// (between blanks), "NaN" and a number beyond the range of double read as
+// the unset NaN.
 double parseNumber(const char* text);
 KyString numberToString(double value);
+// A whole decimal number between blanks, or KyIntUnset for any other text
+// and for numbers that an int cannot hold apart from the unset value.
+int parseInteger(const char* text);
 
 // Appends <name>text</name> to parent.
 KyResult createTextChild(TiXmlElement* parent, const char* name, const char* text);

@@ -3,12 +3,34 @@
 #include "BcfReading.h"
 #include "core/BcfUtils.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
 namespace KyBcf
 {
+namespace
+{
+// A text that does not read as its field's type leaves a finding at the
+// element, or at the attribute when child is null.
+void reportUnreadable(const char* name, const char* text, const TiXmlElement* child, const char* what,
+                      const char* outcome)
+{
+  // Long enough to recognise the value, short enough for one line; cut
+  // between characters.
+  std::string shown(text);
+  size_t cut = std::min<size_t>(shown.size(), 64);
+  while (cut > 0 && cut < shown.size() && (static_cast<unsigned char>(shown[cut]) & 0xC0) == 0x80)
+    --cut;
+  shown.resize(cut);
+  KyString message;
+  message.format("'%s' is not %s: the field is %s", shown.c_str(), what, outcome);
+  const std::string attribute = std::string("@") + name;
+  KyBcfReading::report(KyBcfFinding::eDefaulted, message, child ? nullptr : attribute.c_str());
+}
+} // namespace
+
 FieldReader::FieldReader(const char* name, const char* text, TiXmlElement* child)
     : m_name(name), m_text(text), m_child(child)
 {
@@ -30,33 +52,46 @@ void FieldReader::text(const char* name, KyString& field)
 
 void FieldReader::number(const char* name, double& field)
 {
-  if (take(name))
-    field = Utils::parseNumber(m_text);
+  if (!take(name))
+    return;
+  field = Utils::parseNumber(m_text);
+  if (Utils::isUnset(field))
+    reportUnreadable(m_name, m_text, m_child, "a number the field can hold", "left unset");
 }
 
 void FieldReader::integer(const char* name, int& field)
 {
-  if (take(name))
-    field = std::atoi(m_text);
+  if (!take(name))
+    return;
+  field = Utils::parseInteger(m_text);
+  if (Utils::isUnset(field))
+    reportUnreadable(m_name, m_text, m_child, "an integer from -2147483648 to 2147483646", "left unset");
 }
 
 void FieldReader::boolean(const char* name, bool& field)
 {
-  if (take(name))
-    field = Utils::parseBool(KyString(m_text, CP_SYSTEM));
+  if (take(name) && !Utils::parseBool(m_text, field))
+    reportUnreadable(m_name, m_text, m_child, "true or false", "given its default");
 }
 
 void FieldReader::guid(const char* name, KyGUID& field)
 {
-  if (take(name))
-    field = m_text;
+  if (!take(name))
+    return;
+  field = m_text;
+  if (Utils::isUnset(field))
+    reportUnreadable(m_name, m_text, m_child, "a GUID", "left unset");
 }
 
 void FieldReader::timeStamp(const char* name, KySmartPtr<KyBcfTimeStamp>& field)
 {
-  if (take(name))
-    field = KyBcfTimeStamp::createObject(KyString(m_text, CP_SYSTEM));
+  if (!take(name))
+    return;
+  field = KyBcfTimeStamp::createObject(KyString(m_text, CP_SYSTEM));
+  if (field.isNull())
+    reportUnreadable(m_name, m_text, m_child, "a date-time", "left unset");
 }
+
 
 void FieldReader::textList(const char* name, KyArray<KyString>& field)
 {

@@ -12,6 +12,7 @@ namespace KyBcf
 namespace
 {
 const char kReplacement[] = "\xEF\xBF\xBD";
+const char kByteOrderMark[] = "\xEF\xBB\xBF";
 
 // Control characters other than tab, line feed and carriage return, and
 // the non-characters U+FFFE and U+FFFF.
@@ -33,13 +34,20 @@ bool isWellFormed(const char* text)
 }
 
 // White space alone, as TinyXML counts it; at least one character of it.
+// In UTF-8 it skips byte-order marks (U+FEFF) with the blanks.
 bool isBlank(const char* text)
 {
   if (!*text)
     return false;
-  for (; *text; ++text)
-    if (!std::isspace(static_cast<unsigned char>(*text)))
+  while (*text)
+  {
+    if (std::strncmp(text, kByteOrderMark, 3) == 0)
+      text += 3;
+    else if (std::isspace(static_cast<unsigned char>(*text)))
+      ++text;
+    else
       return false;
+  }
   return true;
 }
 

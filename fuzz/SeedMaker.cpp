@@ -69,9 +69,14 @@ int main(int argc, char** argv)
   writeDocumentSeed(out + "/visualization", BcfTest::completeVisualizationInfo());
   writeDocumentSeed(out + "/project", BcfTest::completeProjectExtension());
   writeDocumentSeed(out + "/version", BcfTest::completeVersion());
+  // Found by fuzzing: a text of a byte-order mark alone read back empty.
+  writeSeeds(out + "/version",
+             {"<?xml fersion=\"1.7\" encoding=\"UTF-7CreationAuthor\" ?>\n<Version VersionId=\"2.-d\x02\x02\x02\x02\x02"
+              "\x02\x02\x02\x02\xF6\xCE\">\x1A    <DetailedVersion>\xEF\xBB\xBF</DetailedVersion>\n</Version>\n"});
   writeArchiveSeed(out + "/archive");
   writeSeeds(out + "/timestamp", {"2017-03-01T10:15:30+01:00", "2017-03-01T10:15:30.250+01:00", "2017-03-01T10:15:30Z",
-                                  "2017-03-01T10:15:30-05:30", "2017-03-01T10:15:30", "2017-03-01"});
+                                  "2017-03-01T10:15:30-05:30", "2017-03-01T10:15:30", "2017-03-01",
+                                  "2017-03-01T10:15:30.0429879Z", "2017-12-31T24:00:00+14:00"});
   writeSeeds(out + "/guid", {BcfTest::kTopicGuid, "{8DC86298-9737-40B4-A448-98A9E953293A}", "not a guid"});
   return 0;
 }

@@ -1,5 +1,6 @@
-// The date-time text of the files: any text reads to some stamp, which
-// writes a text that reads back to the same moment and writes itself again.
+// The date-time text of the files: a text reads to a stamp or to null, and
+// a stamp writes a text that reads back to the same moment and writes itself
+// again.
 #include "FuzzSupport.h"
 
 #include "core/BcfTimeStamp.h"
@@ -10,8 +11,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
   const KyString text(std::string(reinterpret_cast<const char*>(data), size));
   KySmartPtr<KyBcfTimeStamp> stamp = KyBcfTimeStamp::createObject(text);
+  if (stamp.isNull())
+    return 0;
   const KyString written = stamp->toString();
   KySmartPtr<KyBcfTimeStamp> reread = KyBcfTimeStamp::createObject(written);
+  if (reread.isNull())
+    BcfFuzz::fail("a written time stamp does not read back");
   if (*reread != *stamp || reread->isUtc() != stamp->isUtc())
     BcfFuzz::fail("a written time stamp reads back to another moment");
   if (reread->toString() != written)

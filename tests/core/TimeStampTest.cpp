@@ -35,8 +35,16 @@ TEST(TimeStamp, TextFormsReadAndWriteBack)
       {"2017-03-01T10:15:30.250+01:00", "2017-03-01T10:15:30.250+01:00", 60, false, 250},
       {"2017-03-01T10:15:30Z", "2017-03-01T10:15:30Z", 0, true, 0},
       {"2017-03-01T10:15:30z", "2017-03-01T10:15:30Z", 0, true, 0},
-      {"2017-03-01T10:15:30.5Z", "2017-03-01T10:15:30.500Z", 0, true, 500},
-      {"2017-03-01T10:15:30.1234Z", "2017-03-01T10:15:30.123Z", 0, true, 123},
+      // The fraction keeps the digits it was written with; the stamp holds milliseconds.
+      {"2017-03-01T10:15:30.5Z", "2017-03-01T10:15:30.5Z", 0, true, 500},
+      {"2017-03-01T10:15:30.0429879Z", "2017-03-01T10:15:30.0429879Z", 0, true, 42},
+      {"2017-03-01T10:15:30.000+01:00", "2017-03-01T10:15:30.000+01:00", 60, false, 0},
+      {"2017-03-01T10:15:30+14:00", "2017-03-01T10:15:30+14:00", 840, false, 0},
+      {"2017-03-01T10:15:30-1400", "2017-03-01T10:15:30-14:00", -840, false, 0},
+      {" 2017-03-01T10:15:30Z\n", "2017-03-01T10:15:30Z", 0, true, 0},
+      {"2016-02-29T10:15Z", "2016-02-29T10:15:00Z", 0, true, 0},
+      // The end of a day is the start of the next.
+      {"2017-12-31T24:00:00Z", "2018-01-01T00:00:00Z", 0, true, 0},
       {"2017-03-01T10:15:30-05:30", "2017-03-01T10:15:30-05:30", -330, false, 0},
       {"2017-03-01T10:15:30+00:00", "2017-03-01T10:15:30+00:00", 0, false, 0},
       {"2017-03-01T10:15:30-00:30", "2017-03-01T10:15:30-00:30", -30, false, 0},
@@ -59,22 +67,15 @@ TEST(TimeStamp, TextFormsReadAndWriteBack)
   }
 }
 
-TEST(TimeStamp, MalformedTextNeverFails)
+TEST(TimeStamp, TextThatIsNoDateTimeReadsAsNull)
 {
-  for (const char* text : {"", "Z", "+", "-", "T", "garbage", "9999999999999999999", "2017-13-45T99:99:99+99:99",
-                           "....", "2017-03-01T10:15:30+", "\xFF", "0000-00-00T00:00:00", "9999-99-99T99:99:99"})
-  {
-    KySmartPtr<KyBcfTimeStamp> stamp = parse(text);
-    ASSERT_FALSE(stamp.isNull()) << text;
-    // Whatever was read writes a text that reads back to it.
-    EXPECT_STREQ(stamp->toString(), parse(stamp->toString())->toString()) << text;
-  }
-}
-
-TEST(TimeStamp, FieldsOutOfRangeTakeTheNearestValue)
-{
-  EXPECT_STREQ("0000-01-01T00:00:00+00:00", parse("0000-00-00T00:00:00")->toString());
-  EXPECT_STREQ("2017-12-31T23:59:59+23:59", parse("2017-13-45T99:99:99+99:99")->toString());
+  for (const char* text :
+       {"", "Z", "+", "-", "T", "garbage", "yesterday at noon", "9999999999999999999", "2024-13-45T99:99:99Z",
+        "2017-03-01T10:15:30+99:99", "2017-03-01T10:15:30+14:01", "2017-03-01T10:15:30+15:30", "....",
+        "2017-03-01T10:15:30+", "\xFF", "0000-00-00T00:00:00", "0000-01-01T00:00:00Z", "9999-99-99T99:99:99",
+        "2017-02-29T00:00:00Z", "2017-04-31", "2017-03-01T24:00:01Z", "9999-12-31T24:00:00Z", "2017-03-01T10:15:30.Z",
+        "2017-3-1T10:15:30Z", "2017-03-01T10:15:60Z", "2017-03-01T10:15:30Zjunk", "2017-03-01 10:15:30Z"})
+    EXPECT_TRUE(parse(text).isNull()) << text;
 }
 
 TEST(TimeStamp, ComparesTheMomentAcrossOffsets)
@@ -89,9 +90,9 @@ TEST(TimeStamp, ComparesTheMomentAcrossOffsets)
 
 TEST(TimeStamp, InitSetsDateTimeAndOffset)
 {
-  KySmartPtr<KyBcfTimeStamp> stamp = KyBcfTimeStamp::createObject();
+  KySmartPtr<KyBcfTimeStamp> stamp = parse("2000-01-01T00:00:00.1234Z");
   stamp->init(2017, 3, 1, 10, 15, 30, 0, -1, 5, 30);
-  EXPECT_STREQ("2017-03-01T10:15:30-05:30", stamp->toString());
+  EXPECT_STREQ("2017-03-01T10:15:30-05:30", stamp->toString()) << "the fraction read goes too";
 }
 
 // Runs the body under each zone, then restores the process's zone.
@@ -127,6 +128,10 @@ TEST_F(InZones, LocalTimeCarriesTheZoneOffset)
       {"EST5EDT,M3.2.0,M11.1.0", 1, "2021-01-15T12:00:00-05:00"},
       {"EST5EDT,M3.2.0,M11.1.0", 7, "2021-07-15T12:00:00-04:00"},
       {"NPT-5:45", 7, "2021-07-15T12:00:00+05:45"},
+      // Offsets that no date-time can carry give universal time.
+      {"XYZ-15:30", 7, "2021-07-14T20:30:00Z"},
+      {"XYZ+14:30", 7, "2021-07-16T02:30:00Z"},
+      {"XYZ-1:00:30", 7, "2021-07-15T10:59:30Z"},
   };
   for (const Case& c : cases)
   {

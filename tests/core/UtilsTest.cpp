@@ -15,10 +15,24 @@ namespace
 {
 TEST(Utils, ParseBool)
 {
-  for (const char* text : {"true", "TRUE", "True", "tRuE", "1"})
-    EXPECT_TRUE(Utils::parseBool(KyString(text))) << text;
-  for (const char* text : {"false", "0", "", " true", "true ", "01", "yes", "\xFF"})
-    EXPECT_FALSE(Utils::parseBool(KyString(text))) << text;
+  for (const char* text : {"true", "TRUE", "True", "tRuE", "1", " true", "true\n"})
+  {
+    bool value = false;
+    EXPECT_TRUE(Utils::parseBool(text, value) && value) << text;
+  }
+  for (const char* text : {"false", "FALSE", "0", " 0 "})
+  {
+    bool value = true;
+    EXPECT_TRUE(Utils::parseBool(text, value) && !value) << text;
+  }
+  // Anything else is no boolean and leaves the value alone.
+  for (const char* text : {"", "01", "yes", "t", "\xFF", "true false"})
+    for (bool value : {false, true})
+    {
+      bool held = value;
+      EXPECT_FALSE(Utils::parseBool(text, held)) << text;
+      EXPECT_EQ(value, held) << text;
+    }
 }
 
 TEST(Utils, BoolToStringGivesTheSameTwoTexts)
@@ -90,8 +104,40 @@ TEST(Utils, NumbersAreWrittenInFixedNotationAndReadBack)
     EXPECT_STREQ(c.text, Utils::numberToString(c.value)) << c.value;
     EXPECT_EQ(c.value, Utils::parseNumber(c.text)) << c.text;
   }
-  EXPECT_EQ(0.0, Utils::parseNumber(""));
-  EXPECT_EQ(0.0, Utils::parseNumber("abc"));
+}
+
+TEST(Utils, TextsThatAreNotOneNumberReadAsUnset)
+{
+  const struct
+  {
+    const char* text;
+    double value; // NaN: unset
+  } cases[] = {{" 2.75\n", 2.75}, {"-1e3", -1000.0}, {"1e-400", 0.0}, {"+INF", 1.0 / 0.0},
+               {"2,75", Consts::KyNan}, {"abc", Consts::KyNan}, {"", Consts::KyNan}, {"  ", Consts::KyNan},
+               {"1.5 2", Consts::KyNan}, {"1e999", Consts::KyNan}, {"-1e999", Consts::KyNan},
+               {"NaN", Consts::KyNan}};
+  for (const auto& c : cases)
+  {
+    double read = Utils::parseNumber(c.text);
+    if (Utils::isUnset(c.value))
+      EXPECT_TRUE(Utils::isUnset(read)) << c.text;
+    else
+      EXPECT_EQ(c.value, read) << c.text;
+  }
+}
+
+TEST(Utils, IntegersOutsideWhatAnIntHoldsReadAsUnset)
+{
+  const struct
+  {
+    const char* text;
+    int value;
+  } cases[] = {{"42", 42}, {" -7 ", -7}, {"2147483646", 2147483646}, {"-2147483648", -2147483647 - 1},
+               {"2147483647", Consts::KyIntUnset}, {"99999999999999999999", Consts::KyIntUnset},
+               {"-2147483649", Consts::KyIntUnset}, {"1.5", Consts::KyIntUnset}, {"12abc", Consts::KyIntUnset},
+               {"", Consts::KyIntUnset}, {"x", Consts::KyIntUnset}};
+  for (const auto& c : cases)
+    EXPECT_EQ(c.value, Utils::parseInteger(c.text)) << c.text;
 }
 
 TEST(Utils, NumbersIgnoreTheHostsLocale)

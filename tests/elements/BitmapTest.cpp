@@ -100,15 +100,15 @@ TEST(Bitmap, GuidAttribute)
   }
 }
 
-TEST(Bitmap, EmptyTextsAreSetAndNumberWithoutTextIsZero)
+TEST(Bitmap, EmptyTextsAreSetAndNumberWithoutTextIsUnset)
 {
   KySmartPtr<KyBcfBitmap> bitmap =
       readFrom<KyBcfBitmap>(bitmapElement(std::string("<Bitmap/><Reference></Reference>") + kPlacement + "<Height/>"));
   EXPECT_FALSE(bitmap->isBitmapUnset());
   EXPECT_EQ(KyString(""), bitmap->getBitmap());
   EXPECT_FALSE(bitmap->isReferenceUnset());
-  EXPECT_EQ(0.0, bitmap->getHeight());
-  EXPECT_TRUE(bitmap->validate());
+  EXPECT_TRUE(bitmap->isHeightUnset());
+  EXPECT_FALSE(bitmap->validate());
 }
 
 TEST(Bitmap, ReferenceTextSurvivesExactly)

@@ -206,11 +206,12 @@ TEST(File, WritesChildrenAndAttributesInSchemaOrder)
                            "File"));
 }
 
-TEST(File, IsExternalDefaultsToTrueAndReadsOnlyTrueOrOneAsTrue)
+// A text that is not a boolean keeps the default.
+TEST(File, IsExternalDefaultsToTrueAndReadsOnlyBooleans)
 {
   EXPECT_EQ("<File isExternal=\"true\" />", rewritten<KyBcfFile>("<File/>", "File"));
   const std::pair<const char*, bool> cases[] = {{"true", true}, {"TRUE", true}, {"1", true}, {"false", false},
-                                                {"0", false},   {"yes", false}, {"", false}, {" true", false}};
+                                                {"0", false},   {"yes", true},  {"", true}, {" false", false}};
   for (const auto& c : cases)
   {
     KySmartPtr<KyBcfFile> file = readFrom<KyBcfFile>(std::string("<File isExternal=\"") + c.first + "\"/>");

@@ -45,14 +45,13 @@ struct CoordinateText
   double value;
 };
 
-// Numbers are read as atof reads them: the longest leading number, 0 when
-// there is none, NaN for "nan".
+// A coordinate is one number as a whole; any other text leaves it unset.
 TEST(Point, CoordinateTextConversion)
 {
   const CoordinateText cases[] = {
-      {"<X>12abc</X>", false, 12},   {"<X>abc</X>", false, 0}, {"<X>nan</X>", true, 0},
-      {"<X>NaN</X>", true, 0},       {"<X/>", false, 0},       {"<X>  3.25 </X>", false, 3.25},
-      {"<X>-1e3</X>", false, -1000},
+      {"<X>12abc</X>", true, 0}, {"<X>abc</X>", true, 0},          {"<X>nan</X>", true, 0},
+      {"<X>NaN</X>", true, 0},   {"<X/>", true, 0},                {"<X>  3.25 </X>", false, 3.25},
+      {"<X>-1e3</X>", false, -1000}, {"<X>2,75</X>", true, 0},
   };
   for (const CoordinateText& c : cases)
   {

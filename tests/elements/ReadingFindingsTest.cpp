@@ -53,3 +53,34 @@ TEST(ReadingFindings, WithoutAReadingNothingIsCollectedAndReadingsNest)
   EXPECT_STREQ("two", inner[0].m_file);
   EXPECT_STREQ("one", outer[0].m_file);
 }
+
+TEST(ReadingFindings, ValuesThatAreNotOfTheirTypeStayUnsetWithAFinding)
+{
+  KyBcfFindings findings;
+  KySmartPtr<KyBcfTopic> read;
+  {
+    KyBcfReading reading(findings, "a/markup.bcf");
+    KyBcfReading::Element topic("Topic");
+    read = readFrom<KyBcfTopic>("<Topic Guid='not-a-guid'><Title>T</Title><CreationDate>yesterday at noon"
+                                "</CreationDate><ModifiedDate>2024-01-01T10:00:00+99:99</ModifiedDate>"
+                                "<Index>99999999999999999999</Index><DueDate>2024-06-30T17:00:00Z</DueDate></Topic>");
+  }
+  EXPECT_TRUE(read->isGuidUnset());
+  EXPECT_TRUE(read->getCreationDate().isNull());
+  EXPECT_TRUE(read->getModifiedDate().isNull());
+  EXPECT_TRUE(read->isIndexUnset());
+  ASSERT_FALSE(read->getDueDate().isNull());
+  EXPECT_FALSE(read->validate());
+  ASSERT_EQ(4u, findings.size());
+  EXPECT_EQ("defaulted a/markup.bcf Topic/CreationDate: 'yesterday at noon' is not a date-time: the field is left unset",
+            describe(findings[0]));
+  EXPECT_EQ("defaulted a/markup.bcf Topic/ModifiedDate: '2024-01-01T10:00:00+99:99' is not a date-time: the field is "
+            "left unset",
+            describe(findings[1]));
+  EXPECT_EQ("defaulted a/markup.bcf Topic/Index: '99999999999999999999' is not an integer from -2147483648 to "
+            "2147483646: the field is left unset",
+            describe(findings[2]));
+  // Attributes come after the children.
+  EXPECT_EQ("defaulted a/markup.bcf Topic/@Guid: 'not-a-guid' is not a GUID: the field is left unset",
+            describe(findings[3]));
+}

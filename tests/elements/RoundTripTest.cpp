@@ -31,9 +31,12 @@ TEST(RoundTrip, WrittenDocumentsReadBackAsWritten)
       "<ProjectExtension><Project ProjectId=\"p1\"><Name>&#x1; </Name></Project>"
       "<ExtensionSchema>x.xsd</ExtensionSchema></ProjectExtension>",
       markupWith("<CreationDate>2017-03-01T10:00:00Z</CreationDate><Description>\n\t </Description>"),
-      // A year before 1000, and the zero date of databases.
+      // A year before 1000, and a fraction finer than milliseconds.
       markupWith("<CreationDate>0526-03-02T08:00:00Z</CreationDate>"),
-      markupWith("<CreationDate>0000-00-00T00:00:00</CreationDate>"),
+      markupWith("<CreationDate>2017-03-01T10:00:00.0429879Z</CreationDate>"),
+      // Text of byte-order marks alone, which TinyXML skips like white space.
+      "<?xml version=\"1.0\" encoding=\"UTF-7CreationAuthor\" ?>\n<Version VersionId=\"2.1\">"
+      "<DetailedVersion>\xEF\xBB\xBF</DetailedVersion></Version>",
   };
   for (const std::string& document : documents)
   {
@@ -47,16 +50,20 @@ TEST(RoundTrip, WrittenDocumentsReadBackAsWritten)
   }
 }
 
+// TinyXML skips white space and byte-order marks before an element's text.
 TEST(RoundTrip, TextOfWhiteSpaceAloneSurvives)
 {
-  TempDir folder;
-  KySmartPtr<KyBcfElement> element;
-  ASSERT_EQ(eOk, readText(markupWith("<CreationDate>2017-03-01T10:00:00Z</CreationDate>"), &element));
-  KySmartPtr<KyBcfMarkup> markup = kyRxCast<KyBcfMarkup>(element.get());
-  markup->getTopic()->setDescription("\n\t ");
-  ASSERT_EQ(eOk, writeRoot(element, folder.path() + "written"));
-  KySmartPtr<KyBcfMarkup> reread = kyRxCast<KyBcfMarkup>(readElement(folder.path() + "written").get());
-  ASSERT_FALSE(reread.isNull());
-  EXPECT_EQ("\n\t ", reread->getTopic()->getDescription().utf8());
-  EXPECT_TRUE(isWellFormed(folder.path() + "written"));
+  for (const char* text : {"\n\t ", "\xEF\xBB\xBF", " \xEF\xBB\xBF\n\xEF\xBB\xBF"})
+  {
+    TempDir folder;
+    KySmartPtr<KyBcfElement> element;
+    ASSERT_EQ(eOk, readText(markupWith("<CreationDate>2017-03-01T10:00:00Z</CreationDate>"), &element));
+    KySmartPtr<KyBcfMarkup> markup = kyRxCast<KyBcfMarkup>(element.get());
+    markup->getTopic()->setDescription(text);
+    ASSERT_EQ(eOk, writeRoot(element, folder.path() + "written"));
+    KySmartPtr<KyBcfMarkup> reread = kyRxCast<KyBcfMarkup>(readElement(folder.path() + "written").get());
+    ASSERT_FALSE(reread.isNull());
+    EXPECT_EQ(text, reread->getTopic()->getDescription().utf8());
+    EXPECT_TRUE(isWellFormed(folder.path() + "written"));
+  }
 }

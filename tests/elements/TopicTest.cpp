@@ -75,17 +75,20 @@ struct IndexCase
   const char* written;
 };
 
-TEST(Topic, IndexReadsAsAtoiDoesAndIsWrittenOnlyWhenSet)
+// A text that is not a whole number an int holds leaves the index unset.
+TEST(Topic, IndexReadsOnlyWholeNumbersAndIsWrittenOnlyWhenSet)
 {
   const IndexCase cases[] = {
       {"", true, 0, "<Topic />"},
-      {"<Index/>", false, 0, "<Topic><Index>0</Index></Topic>"},
+      {"<Index/>", true, 0, "<Topic />"},
       {"<Index>0</Index>", false, 0, "<Topic><Index>0</Index></Topic>"},
       {"<Index>42</Index>", false, 42, "<Topic><Index>42</Index></Topic>"},
       {"<Index>-7</Index>", false, -7, "<Topic><Index>-7</Index></Topic>"},
       {"<Index> 12 </Index>", false, 12, "<Topic><Index>12</Index></Topic>"},
-      {"<Index>5th</Index>", false, 5, "<Topic><Index>5</Index></Topic>"},
-      {"<Index>none</Index>", false, 0, "<Topic><Index>0</Index></Topic>"},
+      {"<Index>5th</Index>", true, 0, "<Topic />"},
+      {"<Index>none</Index>", true, 0, "<Topic />"},
+      {"<Index>99999999999999999999</Index>", true, 0, "<Topic />"},
+      {"<Index>2147483647</Index>", true, 0, "<Topic />"},
   };
   for (const IndexCase& c : cases)
   {

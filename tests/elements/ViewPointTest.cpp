@@ -30,7 +30,7 @@ TEST(ViewPoint, WrittenFormAndValidity)
        entry("<Viewpoint>v.bcfv</Viewpoint><Snapshot>s.png</Snapshot><Index>0</Index>"), true},
       {std::string("<Viewpoints Guid=\"") + kGuidA + "\"/>", std::string("<Viewpoints Guid=\"") + kGuidA + "\" />",
        true},
-      {entry("<Index/>"), entry("<Index>0</Index>"), true},
+      {entry("<Index/>"), std::string("<Viewpoints Guid=\"") + kGuidA + "\" />", true},
       {"<Viewpoints><Viewpoint>v.bcfv</Viewpoint></Viewpoints>",
        "<Viewpoints><Viewpoint>v.bcfv</Viewpoint></Viewpoints>", false},
       {"<Viewpoints Guid=\"viewpoint-1\"/>", "<Viewpoints />", false},
