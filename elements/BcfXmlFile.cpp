@@ -1,5 +1,7 @@
 #include "BcfXmlFile.h"
 
+#include "BcfReading.h"
+#include "BcfTextEncoding.h"
 #include "BcfXmlPrinter.h"
 #include "BcfXmlScan.h"
 
@@ -61,6 +63,35 @@ void normalizeLineEnds(std::string& text)
     }
   }
   text.resize(out);
+}
+
+bool hasNonAscii(const std::string& text)
+{
+  for (char c : text)
+    if (static_cast<unsigned char>(c) >= 0x80)
+      return true;
+  return false;
+}
+
+// Text of an 8-bit encoding becomes UTF-8, which the model holds, and is
+// parsed as such; the structure stays as the scan saw it, as only bytes from
+// 0x80 change. Text of an encoding not known here is read byte for byte, and
+// what is not ASCII in it cannot be kept.
+bool decodeDeclared(const std::string& encoding, std::string& text)
+{
+  const bool nonAscii = hasNonAscii(text);
+  KyString message;
+  if (decodeToUtf8(encoding, text))
+  {
+    if (nonAscii)
+      KyBcfReading::report(KyBcfFinding::eMapped, message.format("text in %.40s is read as UTF-8", encoding.c_str()));
+    return true;
+  }
+  if (nonAscii)
+    KyBcfReading::report(KyBcfFinding::eDefaulted,
+                         message.format("the encoding '%.40s' is not known: characters beyond ASCII are written as U+FFFD",
+                                        encoding.c_str()));
+  return false;
 }
 
 // A new, empty file at path in place of what was there. Without a rename:
@@ -132,9 +163,10 @@ KyResult load(TiXmlDocument& document)
   XmlScan scan = scanXml(text);
   if (!scan.safe)
     return eXmlLoadError;
+  const bool utf8 = scan.utf8 || decodeDeclared(scan.encoding, text);
   text.append(kPadding, '\0');
   document.Clear();
-  document.Parse(text.c_str(), nullptr, scan.utf8 ? TIXML_ENCODING_UTF8 : TIXML_ENCODING_LEGACY);
+  document.Parse(text.c_str(), nullptr, utf8 ? TIXML_ENCODING_UTF8 : TIXML_ENCODING_LEGACY);
   return document.Error() ? eXmlLoadError : eOk;
 }
 

@@ -86,6 +86,7 @@ public:
       if (!construct())
         return scan;
     scan.utf8 = hasMark || declaresUtf8();
+    scan.encoding = m_encoding;
     scan.safe = !scan.utf8 || isValidUtf8(m_text);
     return scan;
   }

@@ -18,6 +18,7 @@ struct XmlScan
 {
   bool safe = false; // TinyXML may parse it
   bool utf8 = true;  // parse as UTF-8; otherwise as 8-bit text (TinyXML's legacy mode)
+  std::string encoding; // as the declaration names it; empty without one
 };
 
 // Reads the text the way TinyXML will, construct by construct, without

@@ -1,3 +1,4 @@
+#include "RootFiles.h"
 #include "XmlSnippet.h"
 
 #include "elements/BcfReading.h"
@@ -83,4 +84,29 @@ TEST(ReadingFindings, ValuesThatAreNotOfTheirTypeStayUnsetWithAFinding)
   // Attributes come after the children.
   EXPECT_EQ("defaulted a/markup.bcf Topic/@Guid: 'not-a-guid' is not a GUID: the field is left unset",
             describe(findings[3]));
+}
+
+TEST(ReadingFindings, AnEightBitEncodingIsReportedAsDecodedOrNot)
+{
+  const struct
+  {
+    const char* encoding;
+    const char* finding;
+  } cases[] = {
+      {"ISO-8859-1", "mapped f : text in ISO-8859-1 is read as UTF-8"},
+      {"KOI8-R", "defaulted f : the encoding 'KOI8-R' is not known: characters beyond ASCII are written as U+FFFD"},
+  };
+  for (const auto& c : cases)
+  {
+    KyBcfFindings findings;
+    {
+      KyBcfReading reading(findings, "f");
+      ASSERT_EQ(eOk, BcfTest::readText(std::string("<?xml version='1.0' encoding='") + c.encoding +
+                                       "'?><Version><DetailedVersion>\xE9</DetailedVersion></Version>"));
+      ASSERT_EQ(eOk, BcfTest::readText(std::string("<?xml version='1.0' encoding='") + c.encoding +
+                                       "'?><Version><DetailedVersion>ascii</DetailedVersion></Version>"));
+    }
+    ASSERT_EQ(1u, findings.size()) << c.encoding << ": text of ASCII alone needs no finding";
+    EXPECT_EQ(c.finding, describe(findings[0]));
+  }
 }

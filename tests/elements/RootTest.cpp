@@ -269,6 +269,13 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"declaration without encoding", "<?xml version='1.0'?><Version><DetailedVersion>&#x4E2D;</DetailedVersion></Version>",
                  "\xE4\xB8\xAD"},
         ReadCase{"byte-order mark", "\xEF\xBB\xBF<Version><DetailedVersion>&#xE9;</DetailedVersion></Version>", "\xC3\xA9"},
+        // 8-bit encodings are decoded; character references name code points in any of them.
+        ReadCase{"ISO-8859-1", "<?xml version='1.0' encoding='ISO-8859-1'?><Version><DetailedVersion>Caf\xE9 \xA4\x80&#xE9;"
+                               "</DetailedVersion></Version>", "Caf\xC3\xA9 \xC2\xA4\xC2\x80\xC3\xA9"},
+        ReadCase{"Windows-1252", "<?xml version=\"1.0\" encoding=\"windows-1252\"?><Version><DetailedVersion>\x80 \x93x\x94"
+                                 "\x81</DetailedVersion></Version>", "\xE2\x82\xAC \xE2\x80\x9Cx\xE2\x80\x9D\xC2\x81"},
+        ReadCase{"ISO-8859-15", "<?xml version='1.0' encoding='latin9'?><Version><DetailedVersion>\xA4\xE9"
+                                "</DetailedVersion></Version>", "\xE2\x82\xAC\xC3\xA9"},
         ReadCase{"line ends", "<Version>\r\n<DetailedVersion>a\r\nb\rc&#13;</DetailedVersion>\r\n</Version>", "a\nb\nc\r"},
         ReadCase{"names in any case", "<VERSION><detailedversion>x</detailedversion></VERSION>", "x"},
         ReadCase{"later root wins", "<Version><DetailedVersion>1</DetailedVersion></Version>"
