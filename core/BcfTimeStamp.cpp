@@ -1,5 +1,6 @@
 #include "BcfTimeStamp.h"
 
+#include "BcfUtils.h"
 #include "platform/KyAnsiString.h"
 
 #include <cstdlib>
@@ -29,19 +30,11 @@ int daysInMonth(int year, int month)
   return month == 2 && isLeapYear(year) ? 29 : days[month - 1];
 }
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-
 // The fields of a date-time text, read from left to right.
 class DateTimeText
 {
 public:
-  explicit DateTimeText(const std::string& text) : m_text(text)
-  {
-    while (m_end > m_pos && isBlank(m_text[m_end - 1]))
-      --m_end;
-    while (m_pos < m_end && isBlank(m_text[m_pos]))
-      ++m_pos;
-  }
+  explicit DateTimeText(const std::string& text) : m_text(text) {}
 
   // Exactly count digits.
   bool number(size_t count, int& value)
@@ -49,7 +42,7 @@ public:
     value = 0;
     for (size_t i = 0; i < count; ++i, ++m_pos)
     {
-      if (m_pos >= m_end || m_text[m_pos] < '0' || m_text[m_pos] > '9')
+      if (m_pos >= m_text.size() || m_text[m_pos] < '0' || m_text[m_pos] > '9')
         return false;
       value = value * 10 + (m_text[m_pos] - '0');
     }
@@ -60,7 +53,7 @@ public:
   bool digits(std::string& value)
   {
     size_t start = m_pos;
-    while (m_pos < m_end && m_text[m_pos] >= '0' && m_text[m_pos] <= '9')
+    while (m_pos < m_text.size() && m_text[m_pos] >= '0' && m_text[m_pos] <= '9')
       ++m_pos;
     value = m_text.substr(start, m_pos - start);
     return !value.empty();
@@ -68,18 +61,17 @@ public:
 
   bool skip(char c)
   {
-    if (m_pos >= m_end || m_text[m_pos] != c)
+    if (m_pos >= m_text.size() || m_text[m_pos] != c)
       return false;
     ++m_pos;
     return true;
   }
 
-  bool atEnd() const { return m_pos == m_end; }
+  bool atEnd() const { return m_pos == m_text.size(); }
 
 private:
   const std::string& m_text;
   size_t m_pos = 0;
-  size_t m_end = m_text.size();
 };
 
 struct DateTimeFields
@@ -129,7 +121,8 @@ bool isZero(const std::string& fraction) { return fraction.find_first_not_of('0'
 // optional; every field within its range. 24:00:00 is the end of the day.
 bool readDateTime(const std::string& value, DateTimeFields& fields)
 {
-  DateTimeText text(value);
+  const std::string trimmed = Utils::trimBlanks(value);
+  DateTimeText text(trimmed);
   if (!text.number(4, fields.year) || !text.skip('-') || !text.number(2, fields.month) || !text.skip('-') ||
       !text.number(2, fields.day))
     return false;

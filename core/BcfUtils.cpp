@@ -32,11 +32,10 @@ bool isUnset(const KyString& text)
 namespace
 {
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+} // namespace
 
-// The text without the blanks around it, as XML Schema reads a value.
-std::string trimmed(const char* text)
+std::string trimBlanks(const std::string& value)
 {
-  std::string value(text);
   size_t start = 0, end = value.size();
   while (start < end && isBlank(value[start]))
     ++start;
@@ -44,11 +43,10 @@ std::string trimmed(const char* text)
     --end;
   return value.substr(start, end - start);
 }
-} // namespace
 
 bool parseBool(const char* text, bool& value)
 {
-  std::string word = trimmed(text);
+  std::string word = trimBlanks(text);
   for (const char* form : {"true", "1", "false", "0"})
     if (Ky_stricmp(word.c_str(), form) == 0)
     {
@@ -68,7 +66,7 @@ const KyString& boolToString(bool value)
 double parseNumber(const char* text)
 {
   static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
-  std::string number = trimmed(text);
+  std::string number = trimBlanks(text);
   char* end = nullptr;
   errno = 0;
   double value = strtod_l(number.c_str(), &end, cLocale);
@@ -80,7 +78,7 @@ double parseNumber(const char* text)
 
 int parseInteger(const char* text)
 {
-  std::string number = trimmed(text);
+  std::string number = trimBlanks(text);
   char* end = nullptr;
   errno = 0;
   long long value = std::strtoll(number.c_str(), &end, 10);

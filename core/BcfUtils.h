@@ -66,6 +66,10 @@ bool isUnset(const KyArray<T>& value)
   return value.isEmpty();
 }
 
+// The text without the XML blanks (space, tab, line feed, carriage return)
+// around it, as XML Schema reads a value.
+std::string trimBlanks(const std::string& text);
+
 // "true" and "1" are true, "false" and "0" false, in any letter case and
 // between blanks; false for any other text, which leaves value as it was.
 bool parseBool(const char* text, bool& value);
