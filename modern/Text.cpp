@@ -3,6 +3,7 @@
 #include "modern/Error.h"
 
 #include "core/BcfUtils.h"
+#include "platform/KyResult.h"
 
 namespace bcf
 {
@@ -29,7 +30,12 @@ std::optional<std::string> optionalDate(const KySmartPtr<KyBcf::KyBcfTimeStamp>&
 
 KySmartPtr<KyBcf::KyBcfTimeStamp> kyDate(const std::optional<std::string>& date)
 {
-  return date ? KyBcf::KyBcfTimeStamp::createObject(KyString(*date)) : nullptr;
+  if (!date)
+    return nullptr;
+  KySmartPtr<KyBcf::KyBcfTimeStamp> stamp = KyBcf::KyBcfTimeStamp::createObject(KyString(*date));
+  if (stamp.isNull())
+    throw Error(eInvalidInput, "'" + *date + "' is not a date-time");
+  return stamp;
 }
 
 std::optional<int> optionalInt(int value)

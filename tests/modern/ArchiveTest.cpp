@@ -93,6 +93,17 @@ TEST_F(ModernArchive, BuildsSavesAndReadsBackANewArchive)
   EXPECT_NE(std::string::npos, zip.at(topic.guid() + "/viewpoint.bcfv").find("<OriginatingSystem>test-tool<"));
 }
 
+TEST_F(ModernArchive, ADateThatIsNoDateTimeIsRefused)
+{
+  bcf::Archive archive = bcf::Archive::create("Riverside", "Ann", "test-tool");
+  EXPECT_THROW(archive.addTopic(bcf::TopicBuilder("Door").dueDate("tomorrow")), bcf::Error);
+  EXPECT_TRUE(archive.topics().empty());
+  bcf::Topic topic = archive.addTopic(bcf::TopicBuilder("Door").dueDate("2025-01-31T00:00:00.0429879Z"));
+  EXPECT_EQ("2025-01-31T00:00:00.0429879Z", topic.dueDate());
+  EXPECT_THROW(topic.setDueDate("2025-02-30T00:00:00Z"), bcf::Error);
+  EXPECT_EQ("2025-01-31T00:00:00.0429879Z", topic.dueDate());
+}
+
 TEST_F(ModernArchive, HoldsNoSecondModel)
 {
   bcf::Archive archive = bcf::Archive::open(sample("visualization-perspective-camera.bcf"), "Ann");
