@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BcfElement.h"
+#include "BcfFlag.h"
 
 #include "platform/KyString.h"
 
@@ -16,6 +17,7 @@ class KyBcfBimSnippet : public KyBcfElement
   const KyString& getReferenceSchema() const { return m_referenceSchema; }
   const KyString& getSnippetType() const { return m_snippetType; }
   bool getIsExternal() const { return m_isExternal; }
+  bool isIsExternalUnset() const { return !m_isExternal.isSet(); }
 
   KyResult inFields(TiXmlElement* element) override;
   KyResult outFields(TiXmlElement* element) const override;
@@ -28,6 +30,6 @@ private:
   KyString m_reference;
   KyString m_referenceSchema;
   KyString m_snippetType;
-  bool m_isExternal = false;
+  KyBcfFlag m_isExternal;
 };
 } // namespace KyBcf

@@ -25,6 +25,7 @@ KyResult KyBcfComment::inFields(TiXmlElement* element)
   });
   if (result != eOk)
     return result;
+  fillMissingText(m_comment, "Comment");
   return readAttributes(element, [this](FieldReader& f) { f.guid("Guid", m_guid); });
 }
 

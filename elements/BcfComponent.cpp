@@ -24,15 +24,37 @@ bool KyBcfComponent::isIfcGuidUnset() const { return Utils::isUnset(m_ifcGuid); 
 bool KyBcfComponent::isOriginatingSystemUnset() const { return Utils::isUnset(m_originatingSystem); }
 bool KyBcfComponent::isAuthoringToolIdUnset() const { return Utils::isUnset(m_authoringToolId); }
 
-KyResult KyBcfComponent::inFields(TiXmlElement* element)
+namespace
 {
-  KyResult result = readChildren(element, [this](FieldReader& f) {
-    f.text("OriginatingSystem", m_originatingSystem);
-    f.text("AuthoringToolId", m_authoringToolId);
+// The field table of both forms; state adds the attributes of the listed one.
+template <class State>
+KyResult readComponent(KyBcfComponentData& component, TiXmlElement* element, State&& state)
+{
+  KyResult result = readChildren(element, [&component](FieldReader& f) {
+    f.text("OriginatingSystem", component.m_originatingSystem);
+    f.text("AuthoringToolId", component.m_authoringToolId);
   });
   if (result != eOk)
     return result;
-  return readAttributes(element, [this](FieldReader& f) { f.text("IfcGuid", m_ifcGuid); });
+  return readAttributes(element, [&component, &state](FieldReader& f) {
+    f.text("IfcGuid", component.m_ifcGuid);
+    state(f);
+  });
+}
+} // namespace
+
+KyResult KyBcfComponent::inFields(TiXmlElement* element)
+{
+  return readComponent(*this, element, [](FieldReader&) {});
+}
+
+KyResult KyBcfComponent::inListedFields(TiXmlElement* element, KyBcfListedComponentState& state)
+{
+  return readComponent(*this, element, [&state](FieldReader& f) {
+    f.boolean("Selected", state.m_selected);
+    f.boolean("Visible", state.m_visible);
+    f.text("Color", state.m_color);
+  });
 }
 
 KyResult KyBcfComponent::outFields(TiXmlElement* element) const

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "BcfElement.h"
+#include "BcfFlag.h"
+
+#include "core/BcfUtils.h"
 
 #include "platform/KyString.h"
 
@@ -18,6 +21,16 @@ public:
 };
 
 // One model component of a selection, an exception list or a colour.
+// How a component listed directly under Components was shown, in the form
+// of earlier versions; the listed components are mapped onto the selection,
+// visibility and colouring.
+struct KyBcfListedComponentState
+{
+  KyBcfFlag m_selected;
+  KyBcfFlag m_visible;
+  KyString m_color = Utils::getUnset<KyString>();
+};
+
 class KyBcfComponent : public KyBcfElement, private KyBcfComponentData
 {
   KY_RX_DECLARE_MEMBERS(KyBcfComponent);
@@ -32,6 +45,8 @@ class KyBcfComponent : public KyBcfElement, private KyBcfComponentData
   bool isAuthoringToolIdUnset() const;
 
   KyResult inFields(TiXmlElement* element) override;
+  // Reads a component listed directly under Components, with its state.
+  KyResult inListedFields(TiXmlElement* element, KyBcfListedComponentState& state);
   KyResult outFields(TiXmlElement* element) const override;
   // Every field is optional.
   bool validate() const override { return true; }

@@ -8,6 +8,10 @@ namespace KyBcf
 {
 KY_RX_DEFINE_MEMBERS(KyBcfComponentVisibility, KyBcfElement)
 
+// Read without DefaultVisibility, the attribute stays out: viewers differ in
+// what its absence means. The record says false.
+KyBcfComponentVisibility::KyBcfComponentVisibility() { m_defaultVisibility = KyBcfFlag(); }
+
 KyBcfComponentVisibility& KyBcfComponentVisibility::operator=(const KyBcfComponentVisibilityData& data)
 {
   if (&data != static_cast<const KyBcfComponentVisibilityData*>(this))
@@ -17,7 +21,7 @@ KyBcfComponentVisibility& KyBcfComponentVisibility::operator=(const KyBcfCompone
 
 KyResult KyBcfComponentVisibility::inFields(TiXmlElement* element)
 {
-  KyResult result = readChildren(element, [this](FieldReader& f) { f.child("Exceptions", m_exceptions); });
+  KyResult result = readChildren(element, [this](FieldReader& f) { f.list("Exceptions", m_exceptions, &KyBcfExceptions::isComponentUnset); });
   if (result != eOk)
     return result;
   return readAttributes(element, [this](FieldReader& f) { f.boolean("DefaultVisibility", m_defaultVisibility); });

@@ -3,6 +3,7 @@
 #include "BcfAccessors.h"
 #include "BcfElement.h"
 #include "BcfExceptions.h"
+#include "BcfFlag.h"
 
 namespace KyBcf
 {
@@ -12,7 +13,7 @@ class KyBcfComponentVisibilityData
 {
 public:
   KySmartPtr<KyBcfExceptions> m_exceptions;
-  bool m_defaultVisibility = false;
+  KyBcfFlag m_defaultVisibility = false;
 };
 
 // Whether components are shown by default, and the exceptions to that.
@@ -24,15 +25,16 @@ class KyBcfComponentVisibility : public KyBcfElement, private KyBcfComponentVisi
   KyBcfComponentVisibility& operator=(const KyBcfComponentVisibilityData& data);
 
   KY_BCF_READ_ONLY_FIELD(KySmartPtr<KyBcfExceptions>, Exceptions, m_exceptions)
-  const bool& getDefaultVisibility() const { return m_defaultVisibility; }
-  // The flag always has a value: it is written in any case.
-  bool isDefaultVisibilityUnset() const { return false; }
+  // False while unset.
+  const bool& getDefaultVisibility() const { return m_defaultVisibility.value(); }
+  // Unset when the file left the attribute out; then it is not written.
+  bool isDefaultVisibilityUnset() const { return !m_defaultVisibility.isSet(); }
 
   KyResult inFields(TiXmlElement* element) override;
   KyResult outFields(TiXmlElement* element) const override;
   bool validate() const override;
 
 protected:
-  KyBcfComponentVisibility() = default;
+  KyBcfComponentVisibility();
 };
 } // namespace KyBcf

@@ -3,6 +3,7 @@
 #include "BcfChildChecks.h"
 #include "BcfFieldReader.h"
 #include "BcfFieldWriter.h"
+#include "BcfListedComponents.h"
 
 namespace KyBcf
 {
@@ -23,12 +24,33 @@ KySmartPtr<KyBcfComponents> KyBcfComponents::createObject(const KySmartPtr<KyBcf
 
 KyResult KyBcfComponents::inFields(TiXmlElement* element)
 {
-  return readChildren(element, [this](FieldReader& f) {
+  ListedComponents listed;
+  KyResult result = readChildren(element, [this, &listed](FieldReader& f) {
     f.child("ViewSetupHints", m_viewSetupHints);
-    f.child("Selection", m_selection);
+    f.list("Selection", m_selection, &KyBcfComponentSelection::isComponentUnset);
     f.child("Visibility", m_visibility);
-    f.child("Coloring", m_coloring);
+    f.list("Coloring", m_coloring, &KyBcfComponentColoring::isColorUnset);
+    f.element("Component", [&listed](TiXmlElement* child) { return listed.read(child); });
   });
+  if (result != eOk)
+    return result;
+  listed.mapOnto(m_selection, m_visibility, m_coloring);
+  requireVisibility();
+  return eOk;
+}
+
+// A Visibility is required; an empty one says no more than the file did.
+void KyBcfComponents::requireVisibility()
+{
+  if (!m_visibility.isNull() || isEmpty())
+    return;
+  m_visibility = KyBcfComponentVisibility::createObject();
+  KyBcfReading::report(KyBcfFinding::eDefaulted, "no 'Visibility': an empty one is written", "Visibility");
+}
+
+bool KyBcfComponents::isEmpty() const
+{
+  return m_viewSetupHints.isNull() && m_selection.isNull() && m_visibility.isNull() && m_coloring.isNull();
 }
 
 KyResult KyBcfComponents::outFields(TiXmlElement* element) const

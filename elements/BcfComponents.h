@@ -26,12 +26,18 @@ class KyBcfComponents : public KyBcfElement
   KY_BCF_READ_ONLY_FIELD(KySmartPtr<KyBcfComponentVisibility>, Visibility, m_visibility)
   KY_BCF_READ_ONLY_FIELD(KySmartPtr<KyBcfComponentColoring>, Coloring, m_coloring)
 
+  // Without any of the four, as an empty Components element reads.
+  bool isEmpty() const;
+
   KyResult inFields(TiXmlElement* element) override;
   KyResult outFields(TiXmlElement* element) const override;
   bool validate() const override;
 
 protected:
   KyBcfComponents() = default;
+
+private:
+  void requireVisibility();
 
 private:
   KySmartPtr<KyBcfViewSetupHints> m_viewSetupHints;

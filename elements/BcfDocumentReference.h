@@ -16,6 +16,7 @@ class KyBcfDocumentReference : public KyBcfElement
   const KyString& getDescription() const { return m_description; }
   const KyGUID& getGuid() const { return m_group.m_guid; }
   bool getIsExternal() const { return m_group.m_isExternal; }
+  bool isIsExternalUnset() const { return !m_group.m_isExternal.isSet(); }
 
   KyResult inFields(TiXmlElement* element) override;
   KyResult outFields(TiXmlElement* element) const override;

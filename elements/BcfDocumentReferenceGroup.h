@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BcfFlag.h"
+
 #include "platform/KyGUID.h"
 
 namespace KyBcf
@@ -16,6 +18,6 @@ public:
   virtual bool validate() const { return true; }
 
   KyGUID m_guid;
-  bool m_isExternal = false;
+  KyBcfFlag m_isExternal; // unset until read
 };
 } // namespace KyBcf

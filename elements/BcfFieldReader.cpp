@@ -74,6 +74,17 @@ void FieldReader::boolean(const char* name, bool& field)
     reportUnreadable(m_name, m_text, m_child, "true or false", "given its default");
 }
 
+void FieldReader::boolean(const char* name, KyBcfFlag& field)
+{
+  bool value = false;
+  if (!take(name))
+    return;
+  if (Utils::parseBool(m_text, value))
+    field = value;
+  else
+    reportUnreadable(m_name, m_text, m_child, "true or false", "left unset");
+}
+
 void FieldReader::guid(const char* name, KyGUID& field)
 {
   if (!take(name))
@@ -97,6 +108,30 @@ void FieldReader::textList(const char* name, KyArray<KyString>& field)
 {
   if (take(name))
     field.push_back(KyString(m_text, CP_SYSTEM));
+}
+
+void FieldReader::reportEmpty() const
+{
+  KyString message;
+  message.format("empty '%s' holds nothing and is left out", m_name);
+  KyBcfReading::report(KyBcfFinding::eLeftOut, message);
+}
+
+void FieldReader::reportMapped(const char* name) const
+{
+  KyString message;
+  message.format("'%s' is read as '%s'", m_name, name);
+  KyBcfReading::report(KyBcfFinding::eMapped, message);
+}
+
+void fillMissingText(KyString& field, const char* name)
+{
+  if (!Utils::isUnset(field))
+    return;
+  field = KyString::kEmpty;
+  KyString message;
+  message.format("no '%s': read as empty text", name);
+  KyBcfReading::report(KyBcfFinding::eDefaulted, message, name);
 }
 
 void reportUnknownElement(const char* name)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "BcfFlag.h"
+#include "BcfReading.h"
+
 #include "core/BcfTimeStamp.h"
 #include "platform/KyArray.h"
 #include "platform/KyGUID.h"
@@ -30,6 +33,7 @@ public:
   void number(const char* name, double& field);
   void integer(const char* name, int& field);
   void boolean(const char* name, bool& field);
+  void boolean(const char* name, KyBcfFlag& field);
   void guid(const char* name, KyGUID& field);
   void timeStamp(const char* name, KySmartPtr<KyBcfTimeStamp>& field);
   // Appends the text to a list.
@@ -58,6 +62,37 @@ public:
     }
   }
 
+  // A list element, such as Selection, whose isEmpty() tells that it holds
+  // no entry: an empty one carries nothing and is read as absent.
+  template <class T>
+  void list(const char* name, KySmartPtr<T>& field, bool (T::*isEmpty)() const)
+  {
+    child(name, field);
+    if (m_child && m_taken && m_result == eOk && !field.isNull() && ((*field).*isEmpty)())
+    {
+      field = nullptr;
+      reportEmpty();
+    }
+  }
+
+  // A repeated element under the name an earlier version gave it, held as
+  // the element of the model's name.
+  template <class T>
+  void appendFormer(const char* formerName, const char* name, KyArray<KySmartPtr<T>>& field)
+  {
+    append(formerName, field);
+    if (m_child && m_taken && m_result == eOk && Ky_stricmp(m_name, formerName) == 0)
+      reportMapped(name);
+  }
+
+  // A child element that read(child) reads in a way of its own.
+  template <class Read>
+  void element(const char* name, Read&& read)
+  {
+    if (m_child && take(name))
+      m_result = read(m_child);
+  }
+
   // Claims the name for a field of a kind of its own; true when it matched.
   bool take(const char* name);
   bool taken() const { return m_taken; }
@@ -66,6 +101,9 @@ public:
   KyResult result() const { return m_result; }
 
 private:
+  void reportEmpty() const;
+  void reportMapped(const char* name) const;
+
   const char* m_name;
   const char* m_text;
   TiXmlElement* m_child;
@@ -77,6 +115,8 @@ private:
 void reportUnknownElement(const char* name);
 // Namespace declarations and schema hints are not content and pass quietly.
 void reportUnknownAttribute(const char* name);
+// A required text that the element left out reads as empty text, reported.
+void fillMissingText(KyString& field, const char* name);
 
 // Offers each child element of element, in document order, to fields(reader);
 // stops at the first failing nested read. Null element: eNullPtr.

@@ -62,9 +62,9 @@ void FieldWriter::attribute(const char* name, const KyGUID& value)
     m_element->SetAttribute(name, value.toString(1));
 }
 
-void FieldWriter::attribute(const char* name, bool value)
+void FieldWriter::attribute(const char* name, const KyBcfFlag& value)
 {
-  if (ready())
+  if (ready() && value.isSet())
     m_element->SetAttribute(name, Utils::boolToString(value));
 }
 } // namespace KyBcf

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BcfFlag.h"
+
 #include "core/BcfTimeStamp.h"
 #include "core/BcfUtils.h"
 #include "platform/KyArray.h"
@@ -54,8 +56,8 @@ public:
 
   void attribute(const char* name, const KyString& value);
   void attribute(const char* name, const KyGUID& value);
-  // Always written, as "true" or "false".
-  void attribute(const char* name, bool value);
+  // Written when set, as "true" or "false".
+  void attribute(const char* name, const KyBcfFlag& value);
 
   TiXmlElement* element() const { return m_element; }
   bool ready() const { return m_result == eOk; }

@@ -9,6 +9,9 @@ KyBcfFileData::KyBcfFileData() : m_filename(Utils::getUnset<KyString>()), m_refe
 
 KY_RX_DEFINE_MEMBERS(KyBcfFile, KyBcfElement)
 
+// A file read without isExternal keeps it unset; the record says true.
+KyBcfFile::KyBcfFile() { m_fileAttributes.m_isExternal = KyBcfFlag(); }
+
 KyBcfFile& KyBcfFile::operator=(const KyBcfFileData& data)
 {
   if (&data != static_cast<const KyBcfFileData*>(this))

@@ -37,7 +37,7 @@ class KyBcfFile : public KyBcfElement, private KyBcfFileData
   const KyBcfFileAttributesGroup& getFileAttributes() const { return m_fileAttributes; }
   KyBcfFileAttributesGroup& getFileAttributes() { return m_fileAttributes; }
   void setFileAttributes(const KyBcfFileAttributesGroup& attributes) { m_fileAttributes = attributes; }
-  // True when neither IFC GUID is set; isExternal is always written.
+  // True when neither IFC GUID is set; isExternal is written when set.
   bool isFileAttributesUnset() const;
 
   KY_BCF_FIELD(KySmartPtr<KyBcfTimeStamp>, Date, m_date)
@@ -47,6 +47,6 @@ class KyBcfFile : public KyBcfElement, private KyBcfFileData
   bool validate() const override;
 
 protected:
-  KyBcfFile() = default;
+  KyBcfFile();
 };
 } // namespace KyBcf

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BcfFlag.h"
+
 #include "platform/KyString.h"
 
 namespace KyBcf
@@ -18,6 +20,6 @@ public:
 
   KyString m_ifcProject;
   KyString m_ifcSpatialStructureElement;
-  bool m_isExternal = true;
+  KyBcfFlag m_isExternal = true;
 };
 } // namespace KyBcf

@@ -24,7 +24,7 @@ KySmartPtr<KyBcfMarkup> KyBcfMarkup::createObject(const KySmartPtr<KyBcfTopic>& 
 KyResult KyBcfMarkup::inFields(TiXmlElement* element)
 {
   return readChildren(element, [this](FieldReader& f) {
-    f.child("Header", m_header);
+    f.list("Header", m_header, &KyBcfHeader::isFileUnset);
     f.child("Topic", m_topic);
     f.append("Comment", m_comment);
     f.append("Viewpoints", m_viewpoints);

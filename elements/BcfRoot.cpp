@@ -15,26 +15,35 @@ namespace KyBcf
 {
 namespace
 {
-// A file kind: the name of its root element and the class that stands for it.
+// A file kind: the name of its root element, its schema and the class that
+// stands for it.
 struct FileKind
 {
   const char* rootName;
+  const char* schema;
   KyRxClass* (*desc)();
   KySmartPtr<KyBcfElement> (*create)();
 };
 
 template <class T>
-FileKind fileKind(const char* rootName)
+FileKind fileKind(const char* rootName, const char* schema)
 {
-  return FileKind{rootName, &T::desc, [] { return KySmartPtr<KyBcfElement>(T::createObject()); }};
+  return FileKind{rootName, schema, &T::desc, [] { return KySmartPtr<KyBcfElement>(T::createObject()); }};
 }
 
 const FileKind kFileKinds[] = {
-    fileKind<KyBcfMarkup>("Markup"),
-    fileKind<KyBcfVisualizationInfo>("VisualizationInfo"),
-    fileKind<KyBcfProjectExtension>("ProjectExtension"),
-    fileKind<KyBcfVersion>("Version"),
+    fileKind<KyBcfMarkup>("Markup", "markup.xsd"),
+    fileKind<KyBcfVisualizationInfo>("VisualizationInfo", "visinfo.xsd"),
+    fileKind<KyBcfProjectExtension>("ProjectExtension", "project.xsd"),
+    fileKind<KyBcfVersion>("Version", "version.xsd"),
 };
+
+// Strict importers look for the schema that a root element names.
+void nameSchema(TiXmlElement& top, const FileKind& kind)
+{
+  top.SetAttribute("xmlns:xsi", "http://www.w3.org/2001/XMLSchema-instance");
+  top.SetAttribute("xsi:noNamespaceSchemaLocation", kind.schema);
+}
 
 const FileKind* kindOf(const KyBcfElement& element)
 {
@@ -101,6 +110,7 @@ KyResult KyBcfRoot::outFields(TiXmlElement* element) const
   TiXmlNode* top = document->LinkEndChild(new TiXmlElement(kind->rootName));
   if (!top)
     return eXmlError;
+  nameSchema(*top->ToElement(), *kind);
   KyResult result = m_root->outFields(top->ToElement());
   if (result != eOk)
     return result;

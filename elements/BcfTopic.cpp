@@ -40,6 +40,7 @@ KyResult KyBcfTopic::inFields(TiXmlElement* element)
     f.text("Description", m_description);
     f.child("BimSnippet", m_bimSnippet);
     f.append("DocumentReference", m_documentReference);
+    f.appendFormer("DocumentReferences", "DocumentReference", m_documentReference);
     f.append("RelatedTopic", m_relatedTopic);
   });
   if (result != eOk)

@@ -2,6 +2,9 @@
 
 #include "BcfFieldReader.h"
 #include "BcfFieldWriter.h"
+#include "BcfReading.h"
+
+#include <string>
 
 namespace KyBcf
 {
@@ -20,7 +23,27 @@ KyResult KyBcfVersion::inFields(TiXmlElement* element)
   KyResult result = readChildren(element, [this](FieldReader& f) { f.text("DetailedVersion", m_detailedVersion); });
   if (result != eOk)
     return result;
-  return readAttributes(element, [this](FieldReader& f) { f.text("VersionId", m_versionId); });
+  result = readAttributes(element, [this](FieldReader& f) { f.text("VersionId", m_versionId); });
+  mapEarlierVersion();
+  return result;
+}
+
+// A 2.0 archive holds nothing that 2.1 cannot, once its forms are mapped:
+// it is saved in 2.1 form and says so.
+void KyBcfVersion::mapEarlierVersion()
+{
+  if (m_versionId != KyString("2.0"))
+    return;
+  m_versionId = "2.1";
+  if (m_detailedVersion == KyString("2.0"))
+    m_detailedVersion = "2.1";
+  KyBcfReading::report(KyBcfFinding::eMapped, "version 2.0 is read in 2.1 form and saved as 2.1", "@VersionId");
+}
+
+bool KyBcfVersion::isReadable() const
+{
+  const std::string& id = m_versionId.utf8();
+  return id.size() >= 2 && id[0] == '2' && id[1] == '.';
 }
 
 KyResult KyBcfVersion::outFields(TiXmlElement* element) const

@@ -21,6 +21,10 @@ class KyBcfVersion : public KyBcfElement
   void setVersionId(const KyString& versionId) { m_versionId = versionId; }
   bool isVersionIdUnset() const;
 
+  // Whether the library reads archives of this version: 2.0 and 2.1.
+  bool isReadable() const;
+
+  // Reads VersionId 2.0 as 2.1, reported.
   KyResult inFields(TiXmlElement* element) override;
   KyResult outFields(TiXmlElement* element) const override;
   // Always true: an archive of any version is accepted.
@@ -28,6 +32,9 @@ class KyBcfVersion : public KyBcfElement
 
 protected:
   KyBcfVersion();
+
+private:
+  void mapEarlierVersion();
 
 private:
   KyString m_detailedVersion;

@@ -7,6 +7,16 @@ namespace KyBcf
 {
 KY_RX_DEFINE_MEMBERS(KyBcfViewSetupHints, KyBcfElement)
 
+KySmartPtr<KyBcfViewSetupHints> KyBcfViewSetupHints::createObject(bool spacesVisible, bool spaceBoundariesVisible,
+                                                                  bool openingsVisible)
+{
+  KySmartPtr<KyBcfViewSetupHints> hints = createObject();
+  hints->m_spacesVisible = spacesVisible;
+  hints->m_spaceBoundariesVisible = spaceBoundariesVisible;
+  hints->m_openingsVisible = openingsVisible;
+  return hints;
+}
+
 KyResult KyBcfViewSetupHints::inFields(TiXmlElement* element)
 {
   return readAttributes(element, [this](FieldReader& f) {

@@ -20,10 +20,10 @@ KyBcfVisualizationInfo& KyBcfVisualizationInfo::operator=(const KyBcfVisualizati
 KyResult KyBcfVisualizationInfo::inFields(TiXmlElement* element)
 {
   KyResult result = readChildren(element, [this](FieldReader& f) {
-    f.child("Components", m_components);
+    f.list("Components", m_components, &KyBcfComponents::isEmpty);
     f.child("OrthogonalCamera", m_orthogonalCamera);
     f.child("PerspectiveCamera", m_perspectiveCamera);
-    f.child("Lines", m_lines);
+    f.list("Lines", m_lines, &KyBcfLines::isLineUnset);
     f.child("ClippingPlanes", m_clippingPlanes);
     f.append("Bitmap", m_bitmap);
   });

@@ -173,6 +173,6 @@ KySmartPtr<KyBcfComponentColoring> KyBcfSession::createComponentColoring(const K
 KySmartPtr<KyBcfViewSetupHints> KyBcfSession::createViewSetupHints(KyResult* pResult) const
 {
   report(pResult, eOk);
-  return KyBcfViewSetupHints::createObject();
+  return KyBcfViewSetupHints::createObject(false, false, false);
 }
 } // namespace KyBcf

@@ -47,7 +47,8 @@ TEST(Comment, ValidateNeedsDateAuthorTextAndGuid)
       {comment(kRequired + "<Comment>c</Comment>"), true},
       {comment(kRequired + "<Comment/>"), true},
       {comment(kRequired + "<Comment></Comment>"), true},
-      {comment(kRequired), false},
+      // Comments that only date a viewpoint leave the text out; it reads as empty text.
+      {comment(kRequired), true},
       {comment("<Author>a</Author><Comment>c</Comment><ModifiedDate>2016-05-01T12:00:00Z</ModifiedDate>"), false},
       {comment("<Date>2016-05-01T12:00:00Z</Date><Comment>c</Comment><ModifiedAuthor>a</ModifiedAuthor>"), false},
       {"<Comment>" + kRequired + "<Comment>c</Comment></Comment>", false},
@@ -70,7 +71,7 @@ TEST(Comment, SecondViewpointReplacesTheFirst)
 {
   KySmartPtr<KyBcfComment> read = readFrom<KyBcfComment>(
       comment(std::string("<Viewpoint Guid=\"") + kGuidB + "\"/><Viewpoint Guid=\"" + kGuidC + "\"/>"));
-  EXPECT_EQ(comment(std::string("<Viewpoint Guid=\"") + kGuidC + "\" />"), written(*read, "Comment"));
+  EXPECT_EQ(comment(std::string("<Comment></Comment><Viewpoint Guid=\"") + kGuidC + "\" />"), written(*read, "Comment"));
 }
 
 TEST(Comment, ReadingAgainKeepsFieldsTheElementDoesNotName)

@@ -99,7 +99,7 @@ TEST(Component, RecordOfTheHostStartsUnsetAndWritesOnlyWhatItIsGiven)
   EXPECT_STREQ("3", object->getAuthoringToolId());
 }
 
-TEST(ViewSetupHints, FlagsStartFalseAndAreAlwaysWrittenInOrder)
+TEST(ViewSetupHints, FlagsAreWrittenInOrderWhenTheFileGaveThem)
 {
   struct Case
   {
@@ -107,13 +107,12 @@ TEST(ViewSetupHints, FlagsStartFalseAndAreAlwaysWrittenInOrder)
     std::string out;
   };
   const Case cases[] = {
-      {"<ViewSetupHints/>",
-       "<ViewSetupHints SpacesVisible=\"false\" SpaceBoundariesVisible=\"false\" OpeningsVisible=\"false\" />"},
+      {"<ViewSetupHints/>", "<ViewSetupHints />"},
       {"<ViewSetupHints SpacesVisible=\"TRUE\" SpaceBoundariesVisible=\"1\" OpeningsVisible=\"yes\"/>",
        "<ViewSetupHints SpacesVisible=\"true\" SpaceBoundariesVisible=\"true\" OpeningsVisible=\"false\" />"},
       {"<ViewSetupHints openingsvisible=\"true\" SPACESVISIBLE=\"True\"><SpaceBoundariesVisible>true"
        "</SpaceBoundariesVisible></ViewSetupHints>",
-       "<ViewSetupHints SpacesVisible=\"true\" SpaceBoundariesVisible=\"false\" OpeningsVisible=\"true\" />"},
+       "<ViewSetupHints SpacesVisible=\"true\" OpeningsVisible=\"true\" />"},
   };
   for (const Case& c : cases)
   {
@@ -122,6 +121,8 @@ TEST(ViewSetupHints, FlagsStartFalseAndAreAlwaysWrittenInOrder)
     EXPECT_EQ(c.out, written(*hints, "ViewSetupHints")) << c.xml;
   }
   EXPECT_EQ(cases[0].out, written(*KyBcfViewSetupHints::createObject(), "ViewSetupHints"));
+  EXPECT_EQ("<ViewSetupHints SpacesVisible=\"false\" SpaceBoundariesVisible=\"true\" OpeningsVisible=\"false\" />",
+            written(*KyBcfViewSetupHints::createObject(false, true, false), "ViewSetupHints"));
 }
 
 // What the three list classes have in common, so one set of tests covers them.
@@ -224,15 +225,17 @@ TEST(ComponentColoring, InvalidColorMakesItInvalid)
   EXPECT_FALSE(coloring->validate());
 }
 
-TEST(ComponentVisibility, FreshObjectIsValidAndWritesTheDefaultFalse)
+TEST(ComponentVisibility, FreshObjectLeavesTheDefaultUnsetAndTheRecordSaysFalse)
 {
   KySmartPtr<KyBcfComponentVisibility> visibility = KyBcfComponentVisibility::createObject();
   EXPECT_FALSE(visibility->getDefaultVisibility());
-  EXPECT_FALSE(visibility->isDefaultVisibilityUnset());
+  EXPECT_TRUE(visibility->isDefaultVisibilityUnset());
   EXPECT_TRUE(visibility->isExceptionsUnset());
   EXPECT_TRUE(visibility->validate());
+  EXPECT_EQ("<Visibility />", written(*visibility, "Visibility"));
+  *visibility = KyBcfComponentVisibilityData();
+  EXPECT_FALSE(visibility->isDefaultVisibilityUnset());
   EXPECT_EQ("<Visibility DefaultVisibility=\"false\" />", written(*visibility, "Visibility"));
-  EXPECT_FALSE(KyBcfComponentVisibilityData().m_defaultVisibility);
 }
 
 TEST(ComponentVisibility, ReadsDefaultAndExceptions)
@@ -246,15 +249,16 @@ TEST(ComponentVisibility, ReadsDefaultAndExceptions)
     std::string out;
   };
   const Case cases[] = {
-      {"<Visibility/>", false, 0, true, "<Visibility DefaultVisibility=\"false\" />"},
+      {"<Visibility/>", false, 0, true, "<Visibility />"},
       {"<Visibility defaultvisibility=\"TRUE\"><exceptions><Component IfcGuid=\"a\"/></exceptions></Visibility>", true,
        1, true, "<Visibility DefaultVisibility=\"true\"><Exceptions><Component IfcGuid=\"a\" /></Exceptions></Visibility>"},
-      {"<Visibility DefaultVisibility=\"true\"><Exceptions/></Visibility>", true, 0, false,
-       "<Visibility DefaultVisibility=\"true\"><Exceptions /></Visibility>"},
+      // An empty list carries nothing and reads as absent.
+      {"<Visibility DefaultVisibility=\"true\"><Exceptions/></Visibility>", true, 0, true,
+       "<Visibility DefaultVisibility=\"true\" />"},
       // The second Exceptions element replaces the first.
       {"<Visibility><Exceptions><Component/><Component/></Exceptions><Exceptions><Component IfcGuid=\"b\"/>"
        "</Exceptions></Visibility>",
-       false, 1, true, "<Visibility DefaultVisibility=\"false\"><Exceptions><Component IfcGuid=\"b\" /></Exceptions></Visibility>"},
+       false, 1, true, "<Visibility><Exceptions><Component IfcGuid=\"b\" /></Exceptions></Visibility>"},
   };
   for (const Case& c : cases)
   {
@@ -338,7 +342,7 @@ TEST(Color, RecordSharesItsComponents)
 }
 
 const char kFullComponents[] = "<Components>"
-                               "<ViewSetupHints SpacesVisible=\"true\" SpaceBoundariesVisible=\"false\" OpeningsVisible=\"true\" />"
+                               "<ViewSetupHints SpacesVisible=\"true\" OpeningsVisible=\"true\" />"
                                "<Selection><Component IfcGuid=\"s\" /></Selection>"
                                "<Visibility DefaultVisibility=\"true\"><Exceptions><Component IfcGuid=\"e\" />"
                                "</Exceptions></Visibility>"
@@ -365,7 +369,8 @@ TEST(Components, RepeatedChildKeepsTheLast)
   EXPECT_STREQ("2", read->getSelection()->getComponent()[0]->getIfcGuid());
 }
 
-// The visibility is required; every child that is present must be valid.
+// The visibility is required (a read one without gets an empty one); every
+// child that is present must be valid, and empty lists read as absent.
 TEST(Components, Validation)
 {
   struct Case
@@ -375,11 +380,11 @@ TEST(Components, Validation)
   };
   const Case cases[] = {
       {"", false},
-      {"<ViewSetupHints/><Selection><Component/></Selection><Coloring><Color><Component/></Color></Coloring>", false},
+      {"<ViewSetupHints/><Selection><Component/></Selection><Coloring><Color><Component/></Color></Coloring>", true},
       {"<Visibility/>", true},
-      {"<Visibility><Exceptions/></Visibility>", false},
-      {"<Selection/><Visibility/>", false},
-      {"<Visibility/><Coloring/>", false},
+      {"<Visibility><Exceptions/></Visibility>", true},
+      {"<Selection/><Visibility/>", true},
+      {"<Visibility/><Coloring/>", true},
       {"<Visibility/><Coloring><Color/></Coloring>", false},
       {"<ViewSetupHints/><Visibility/>", true},
   };
@@ -393,7 +398,10 @@ TEST(Components, Validation)
 TEST(Components, FactoryTakesTheVisibilityFirst)
 {
   KySmartPtr<KyBcfComponentVisibility> valid = KyBcfComponentVisibility::createObject();
-  KySmartPtr<KyBcfComponentVisibility> invalid = readFrom<KyBcfComponentVisibility>("<Visibility><Exceptions/></Visibility>");
+  KyBcfComponentVisibilityData noExceptions;
+  noExceptions.m_exceptions = KyBcfExceptions::createObject(ComponentList());
+  KySmartPtr<KyBcfComponentVisibility> invalid = KyBcfComponentVisibility::createObject();
+  *invalid = noExceptions;
   for (const KySmartPtr<KyBcfComponentVisibility>& visibility : {valid, invalid})
   {
     KySmartPtr<KyBcfComponents> components = KyBcfComponents::createObject(visibility, nullptr, nullptr, nullptr);
@@ -405,8 +413,9 @@ TEST(Components, FactoryTakesTheVisibilityFirst)
     EXPECT_EQ("<Components>" + written(*visibility, "Visibility") + "</Components>", written(*components, "Components"));
   }
 
-  // Filling in the missing visibility of a read object makes it valid.
-  KySmartPtr<KyBcfComponents> read = readFrom<KyBcfComponents>("<Components><Selection><Component/></Selection></Components>");
+  // Filling in the missing visibility makes it valid.
+  KySmartPtr<KyBcfComponents> read = KyBcfComponents::createObject(
+      nullptr, nullptr, readFrom<KyBcfComponentSelection>("<Selection><Component/></Selection>"), nullptr);
   ASSERT_FALSE(read->validate());
   KySmartPtr<KyBcfComponents> completed =
       KyBcfComponents::createObject(valid, read->getViewSetupHints(), read->getSelection(), read->getColoring());

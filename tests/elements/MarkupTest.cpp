@@ -29,7 +29,7 @@ TEST(Markup, WritesItsChildrenInSchemaOrderWhateverTheReadOrder)
 TEST(Markup, ReadsChildNamesInAnyCaseAndSkipsUnknownOnes)
 {
   KySmartPtr<KyBcfMarkup> read =
-      readFrom<KyBcfMarkup>("<markup><HEADER/><topic/><comment/><VIEWPOINTS/><Extension>x</Extension></markup>");
+      readFrom<KyBcfMarkup>("<markup><HEADER><file/></HEADER><topic/><comment/><VIEWPOINTS/><Extension>x</Extension></markup>");
   EXPECT_FALSE(read->isHeaderUnset());
   EXPECT_FALSE(read->isTopicUnset());
   EXPECT_EQ(1u, read->getComment().size());
@@ -76,7 +76,7 @@ TEST(Markup, ValidateNeedsAValidTopicAndValidOptionalParts)
       {kHeader + kTopic + kComment + kViewpoint, true},
       {"", false},
       {"<Topic><Title>t</Title></Topic>", false},
-      {"<Header/>" + kTopic, false},
+      {"<Header/>" + kTopic, true}, // an empty header reads as none
       {"<Header><File/></Header>" + kTopic, true},
       {kTopic + "<Comment Guid=\"" + kGuidB + "\"/>", false},
       {kTopic + "<Viewpoints><Viewpoint>viewpoint.bcfv</Viewpoint></Viewpoints>", false},
@@ -187,8 +187,8 @@ TEST(Header, FactoryAndReadingAgainKeepEveryFile)
 
   XmlSnippet more("<Header><file><Filename>b.ifc</Filename></file><File/></Header>");
   ASSERT_EQ(eOk, header->inFields(more.root()));
-  EXPECT_EQ("<Header><File isExternal=\"true\"><Filename>a.ifc</Filename></File>"
-            "<File isExternal=\"true\"><Filename>b.ifc</Filename></File><File isExternal=\"true\" /></Header>",
+  EXPECT_EQ("<Header><File><Filename>a.ifc</Filename></File>"
+            "<File><Filename>b.ifc</Filename></File><File /></Header>",
             written(*header, "Header"));
 }
 
@@ -206,12 +206,12 @@ TEST(File, WritesChildrenAndAttributesInSchemaOrder)
                            "File"));
 }
 
-// A text that is not a boolean keeps the default.
-TEST(File, IsExternalDefaultsToTrueAndReadsOnlyBooleans)
+// A text that is not a boolean leaves the flag unset, as an absent one.
+TEST(File, IsExternalStaysAbsentWhenAbsentAndReadsOnlyBooleans)
 {
-  EXPECT_EQ("<File isExternal=\"true\" />", rewritten<KyBcfFile>("<File/>", "File"));
+  EXPECT_EQ("<File />", rewritten<KyBcfFile>("<File/>", "File"));
   const std::pair<const char*, bool> cases[] = {{"true", true}, {"TRUE", true}, {"1", true}, {"false", false},
-                                                {"0", false},   {"yes", true},  {"", true}, {" false", false}};
+                                                {"0", false},   {"yes", false}, {"", false}, {" false", false}};
   for (const auto& c : cases)
   {
     KySmartPtr<KyBcfFile> file = readFrom<KyBcfFile>(std::string("<File isExternal=\"") + c.first + "\"/>");
@@ -283,17 +283,17 @@ struct FreshElement
   bool valid;
 };
 
-// Every field starts unset: nothing is written but the flags that are always
-// written, and only elements without required fields validate.
-TEST(MarkupElements, FreshObjectsWriteOnlyTheirFixedAttributes)
+// Every field starts unset: nothing is written, and only elements without
+// required fields validate.
+TEST(MarkupElements, FreshObjectsWriteNothing)
 {
   const FreshElement cases[] = {
       {KyBcfMarkup::createObject(), "Markup", "<Markup />", false},
       {KyBcfHeader::createObject(), "Header", "<Header />", false},
-      {KyBcfFile::createObject(), "File", "<File isExternal=\"true\" />", true},
+      {KyBcfFile::createObject(), "File", "<File />", true},
       {KyBcfTopic::createObject(), "Topic", "<Topic />", false},
-      {KyBcfBimSnippet::createObject(), "BimSnippet", "<BimSnippet isExternal=\"false\" />", false},
-      {KyBcfDocumentReference::createObject(), "DocumentReference", "<DocumentReference isExternal=\"false\" />", true},
+      {KyBcfBimSnippet::createObject(), "BimSnippet", "<BimSnippet />", false},
+      {KyBcfDocumentReference::createObject(), "DocumentReference", "<DocumentReference />", true},
       {KyBcfComment::createObject(), "Comment", "<Comment />", false},
       {KyBcfGUIDAttribute::createObject(), "RelatedTopic", "<RelatedTopic />", false},
       {KyBcfViewPoint::createObject(), "Viewpoints", "<Viewpoints />", false},

@@ -30,9 +30,9 @@ TEST(BimSnippet, KeepsBothTextsApartAndWritesThemInSchemaOrder)
        "isExternal=\"true\"><Reference>r</Reference><ReferenceSchema>s</ReferenceSchema></BimSnippet>",
        true},
       {"<BimSnippet SnippetType=\"\"><ReferenceSchema>s</ReferenceSchema></BimSnippet>",
-       "<BimSnippet SnippetType=\"\" isExternal=\"false\"><ReferenceSchema>s</ReferenceSchema></BimSnippet>", true},
+       "<BimSnippet SnippetType=\"\"><ReferenceSchema>s</ReferenceSchema></BimSnippet>", true},
       {"<BimSnippet><Reference>r</Reference></BimSnippet>",
-       "<BimSnippet isExternal=\"false\"><Reference>r</Reference></BimSnippet>", false},
+       "<BimSnippet><Reference>r</Reference></BimSnippet>", false},
   };
   for (const WrittenForm& c : cases)
   {
@@ -42,11 +42,11 @@ TEST(BimSnippet, KeepsBothTextsApartAndWritesThemInSchemaOrder)
   }
 }
 
-TEST(DocumentReference, GuidIsOptionalAndIsExternalAlwaysWritten)
+TEST(DocumentReference, GuidIsOptionalAndIsExternalWrittenWhenRead)
 {
   const WrittenForm cases[] = {
       {"<DocumentReference><ReferencedDocument>a.pdf</ReferencedDocument></DocumentReference>",
-       "<DocumentReference isExternal=\"false\"><ReferencedDocument>a.pdf</ReferencedDocument></DocumentReference>",
+       "<DocumentReference><ReferencedDocument>a.pdf</ReferencedDocument></DocumentReference>",
        true},
       {std::string("<documentreference ISEXTERNAL=\"TRUE\" guid=\"") + kGuidB +
            "\"><description>d</description><referenceddocument>u</referenceddocument></documentreference>",
@@ -55,7 +55,7 @@ TEST(DocumentReference, GuidIsOptionalAndIsExternalAlwaysWritten)
            "isExternal=\"true\"><ReferencedDocument>u</ReferencedDocument><Description>d</Description></"
            "DocumentReference>",
        true},
-      {"<DocumentReference Guid=\"not-a-guid\"/>", "<DocumentReference isExternal=\"false\" />", true},
+      {"<DocumentReference Guid=\"not-a-guid\"/>", "<DocumentReference />", true},
   };
   for (const WrittenForm& c : cases)
   {

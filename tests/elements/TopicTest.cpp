@@ -231,7 +231,7 @@ TEST(Topic, SettersAndInPlaceChangesShowInWhatIsWritten)
   EXPECT_EQ(std::string("<Topic Guid=\"") + kGuidA +
                 "\" TopicStatus=\"Open\"><Title>t</Title><Index>0</Index>"
                 "<Labels>a</Labels><Labels>b</Labels><CreationDate>2016-05-01T12:00:00Z</CreationDate>"
-                "<CreationAuthor>a</CreationAuthor><DocumentReference isExternal=\"false\" /></Topic>",
+                "<CreationAuthor>a</CreationAuthor><DocumentReference /></Topic>",
             written(*made, "Topic"));
 
   made->setCreationDate(nullptr);

@@ -123,9 +123,11 @@ TEST(VisualizationInfo, EveryChildThatIsPresentMustBeValid)
        "<ViewToWorldScale>1</ViewToWorldScale></orthogonalcamera>",
        false},
       {"<PerspectiveCamera/>", false},
-      {"<Components/>", false},
+      {"<Components/>", true}, // empty lists read as absent
+      {"<Components><Selection><Component/></Selection></Components>", true}, // an empty Visibility is added
       {"<Components><Visibility/></Components>", true},
-      {"<Lines/>", false},
+      {"<Lines/>", true},
+      {"<Lines><Line/></Lines>", false},
       {"<ClippingPlanes/>", true},
       {"<Bitmap/>", false},
       {bitmap("a.png"), true},
