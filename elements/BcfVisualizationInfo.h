@@ -45,11 +45,20 @@ class KyBcfVisualizationInfo : public KyBcfElement, private KyBcfVisualizationIn
   KY_BCF_READ_ONLY_FIELD(KyGUID, Guid, m_guid)
   void setGuid(const KyGUID& guid) { m_guid = guid; }
 
+  // The file of its topic folder that it was read from or last saved to,
+  // which ties it to its markup entry when their GUIDs differ; empty for one
+  // a host made. Not part of the document.
+  const KyString& getFileName() const { return m_fileName; }
+  void setFileName(const KyString& fileName) { m_fileName = fileName; }
+
   KyResult inFields(TiXmlElement* element) override;
   KyResult outFields(TiXmlElement* element) const override;
   bool validate() const override;
 
 protected:
   KyBcfVisualizationInfo();
+
+private:
+  KyString m_fileName;
 };
 } // namespace KyBcf

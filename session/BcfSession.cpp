@@ -9,12 +9,16 @@ KY_RX_DEFINE_MEMBERS(KyBcfSession, KyRxObject)
 namespace
 {
 // The key an archive is registered under: its project's id, or else the
-// archive's own GUID.
+// archive's own GUID. An empty or absent id is no key.
 KyString archiveKey(const KyBcfArchive& archive)
 {
   const KySmartPtr<KyBcfProjectExtension>& extension = archive.getProjectExtension();
   if (!extension.isNull() && !extension->getProject().isNull())
-    return extension->getProject()->getProjectId();
+  {
+    const KyString& id = extension->getProject()->getProjectId();
+    if (!Utils::isUnset(id) && !id.isEmpty())
+      return id;
+  }
   return archive.getArchiveGUID().toString(1);
 }
 } // namespace
@@ -83,11 +87,6 @@ KyString KyBcfSession::addArchive(const KySmartPtr<KyBcfArchive>& archive, KyRes
   if (findArchive(key))
   {
     report(pResult, eDuplicateKey);
-    return KyString();
-  }
-  if (Utils::isUnset(key))
-  {
-    report(pResult, eKeyUnset);
     return KyString();
   }
   m_archives[key] = archive;

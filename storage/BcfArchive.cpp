@@ -31,6 +31,9 @@ bool KyBcfArchive::validate() const
   for (const auto& entry : m_topics)
     if (entry.second.isNull() || !entry.second->validate())
       return false;
+  for (const KyBcfFinding& finding : m_findings)
+    if (finding.m_kind == KyBcfFinding::eProblem)
+      return false;
   return true;
 }
 } // namespace KyBcf

@@ -27,8 +27,9 @@ class KyBcfArchive : public KyRxObject
                                                const KySmartPtr<KyBcfProjectExtension>& projectExtension,
                                                const TopicMap& topics, bool stored);
 
-  // Valid with a valid version, a valid project extension or none, and only
-  // valid topic folders. The work folder is not examined.
+  // Valid with a valid version, a valid project extension or none, only
+  // valid topic folders, and no problem among the findings of reading (two
+  // folders holding one topic). The work folder is not examined.
   virtual bool validate() const;
 
   KY_BCF_FIELD(KySmartPtr<KyBcfVersion>, Version, m_version)
@@ -48,7 +49,8 @@ class KyBcfArchive : public KyRxObject
 
   KY_BCF_FIELD(KySmartPtr<KyBcfArchiveFolder>, RootDir, m_rootDir)
 
-  // What reading mapped, filled in or left out, in reading order.
+  // What reading mapped, filled in or left out, and the problems it found,
+  // in reading order.
   KY_BCF_FIELD(KyBcfFindings, Findings, m_findings)
 
   // Drawn fresh for every archive object; stored in no file.

@@ -18,6 +18,8 @@
 
 #include <tinyxml.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <memory>
 #include <set>
@@ -95,6 +97,18 @@ private:
   KyBcfFindings*& m_slot;
   KyBcfFindings* m_outer;
 };
+
+bool isFile(const KyString& path)
+{
+  struct stat info;
+  return stat(path, &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool exists(const KyString& path)
+{
+  struct stat info;
+  return lstat(path, &info) == 0;
+}
 
 bool contains(const KyArray<KyString>& names, const KyString& name)
 {
@@ -177,30 +191,47 @@ const KyBcfTopic* topicOf(const KySmartPtr<KyBcfTopicFolder>& folder)
   return folder->getMarkup()->getTopic().get();
 }
 
-// The topic folders of one reading: the folder each topic was read from,
-// and the folders whose topic a later folder carries again.
+// The topic folders of one reading: the folder each topic was read from.
+// A topic that a later folder carries again keeps its first folder; both
+// stay on disk as they are, so nothing is lost, and the collision is a
+// problem that blocks saving until a host resolves it.
 struct TopicReading
 {
   void add(const KyGUID& guid, const KyString& folderName, const KySmartPtr<KyBcfTopicFolder>& folder)
   {
     auto known = folderNames.find(guid);
     if (known != folderNames.end())
-      replaced.push_back(known->second);
+    {
+      KyString message;
+      message.format("the folders '%s' and '%s' hold the same topic %s: both are kept, and the archive is not "
+                     "saved until one goes",
+                     static_cast<const char*>(known->second), static_cast<const char*>(folderName),
+                     static_cast<const char*>(guid.toString(1)));
+      collisions.push_back(KyBcfFinding{KyBcfFinding::eProblem, Utils::formatDir(folderName) + kMarkupFile,
+                                        KyString("Markup/Topic/@Guid"), message});
+      colliding.insert(guid);
+      return;
+    }
     folderNames[guid] = folderName;
     topics[guid] = folder;
   }
 
   KyBcfArchive::TopicMap topics;
   std::map<KyGUID, KyString> folderNames;
-  KyArray<KyString> replaced;
+  KyBcfFindings collisions;
+  std::set<KyGUID> colliding;
 };
 
-// Reads every sub-folder as a topic folder, keyed by the GUID of its topic.
-KyResult readTopicFolders(KyBcfDataAccessor& accessor, const KyString& path, const KyArray<KyString>& folderNames,
-                          MeterRun& meter, TopicReading& reading)
+// Reads every sub-folder that holds a markup as a topic folder, keyed by
+// the GUID of its topic. The others (documents, models, a packer's own
+// folders) are attachments and travel as they are.
+KyResult readTopicFolders(KyBcfDataAccessor& accessor, const KyString& path, const KyString& workFolder,
+                          const KyArray<KyString>& folderNames, MeterRun& meter, TopicReading& reading)
 {
   for (const KyString& name : folderNames)
   {
+    if (!isFile(Utils::formatDir(workFolder + name) + kMarkupFile))
+      continue;
     KyResult result = eOk;
     KySmartPtr<KyBcfTopicFolder> folder = accessor.getTopic(path, name, &result);
     if (result != eOk)
@@ -226,19 +257,16 @@ KyString freeFolderName(const KyString& workFolder, const KyString& name)
 }
 
 // Gives every topic one folder, named after its GUID, as the writer and
-// the session expect: replaced duplicates leave the work folder, and
-// folders named otherwise are renamed. The renaming goes through free
+// the session expect: folders named otherwise are renamed, except those of
+// a colliding topic, which stay as they are. The renaming goes through free
 // names first, so that two folders may swap names.
 KyResult settleTopicFolders(const KyString& workFolder, const TopicReading& reading)
 {
-  for (const KyString& name : reading.replaced)
-    if (ZipUtils::removeDir(workFolder + name) != 0)
-      return eFileIoError;
   std::vector<std::pair<KyString, KyString>> moves;
   for (const auto& entry : reading.folderNames)
   {
     KyString canonical = entry.first.toString(1);
-    if (entry.second == canonical)
+    if (entry.second == canonical || reading.colliding.count(entry.first))
       continue;
     KyString aside = freeFolderName(workFolder, canonical);
     if (ZipUtils::renameEntry(workFolder + entry.second, workFolder + aside) != 0)
@@ -251,22 +279,56 @@ KyResult settleTopicFolders(const KyString& workFolder, const TopicReading& read
   return eOk;
 }
 
-// The markup entry that files a topic's only visualization info: the one
-// with the info's GUID, or else the only entry.
-KyBcfViewPoint* entryOfSingleInfo(KyBcfMarkup& markup, const KyBcfVisualizationInfo* info)
+bool canMoveUp(const KyString& from, const KyString& to)
 {
-  const KyArray<KySmartPtr<KyBcfViewPoint>>& entries = markup.getViewpoints();
-  for (const KySmartPtr<KyBcfViewPoint>& entry : entries)
-    if (info && !entry.isNull() && entry->getGuid() == info->getGuid())
-      return entry.get();
-  return entries.size() == 1 ? entries[0].get() : nullptr;
+  for (const KyArray<KyString>& names : {ZipUtils::getFileList(from), ZipUtils::getDirList(from)})
+    for (const KyString& name : names)
+      if (exists(to + name))
+        return false;
+  return true;
+}
+
+// An archive zipped from its folder instead of its content holds one top
+// folder with the version file in it: that content moves up, so that it
+// reads and saves as any other archive. Reported.
+KyResult liftSingleTopFolder(const KyString& workFolder, KyBcfFindings& findings)
+{
+  if (isFile(workFolder + kVersionFile))
+    return eOk;
+  KyString top;
+  for (const KyString& name : ZipUtils::getDirList(workFolder))
+  {
+    if (!isFile(Utils::formatDir(workFolder + name) + kVersionFile))
+      continue;
+    if (!top.isEmpty())
+      return eOk;
+    top = name;
+  }
+  if (top.isEmpty())
+    return eOk;
+  KyString aside = freeFolderName(workFolder, top);
+  if (ZipUtils::renameEntry(workFolder + top, workFolder + aside) != 0)
+    return eFileIoError;
+  const KyString from = Utils::formatDir(workFolder + aside);
+  if (!canMoveUp(from, workFolder))
+    return ZipUtils::renameEntry(workFolder + aside, workFolder + top) == 0 ? eOk : eFileIoError;
+  for (const KyArray<KyString>& names : {ZipUtils::getFileList(from), ZipUtils::getDirList(from)})
+    for (const KyString& name : names)
+      if (ZipUtils::renameEntry(from + name, workFolder + name) != 0)
+        return eFileIoError;
+  if (ZipUtils::removeEmptyDir(from) != 0)
+    return eFileIoError;
+  KyString message;
+  message.format("the content sits in the folder '%s': it is read from there and saved at the top",
+                 static_cast<const char*>(top));
+  findings.push_back(KyBcfFinding{KyBcfFinding::eMapped, KyString(), top, message});
+  return eOk;
 }
 
 // A topic's only visualization info is written to viewpoint.bcfv; its
 // entry must name that file, or the saved archive would not read back.
-void nameSingleViewpoint(KyBcfMarkup& markup, const KyBcfVisualizationInfo* info)
+void nameSingleViewpoint(KyBcfViewPoint* entry)
 {
-  KyBcfViewPoint* entry = entryOfSingleInfo(markup, info);
   if (!entry || entry->getViewpoint() == KyString(kSingleViewpointFile))
     return;
   KyBcfViewPointData renamed;
@@ -279,35 +341,17 @@ void nameSingleViewpoint(KyBcfMarkup& markup, const KyBcfVisualizationInfo* info
 
 using ViewpointFiles = std::vector<std::pair<KyString, KySmartPtr<KyBcfVisualizationInfo>>>;
 
-const KySmartPtr<KyBcfVisualizationInfo>* infoWithGuid(const KyBcfTopicFolder::VisualizationInfos& infos,
-                                                       const KyGUID& guid)
-{
-  for (const KySmartPtr<KyBcfVisualizationInfo>& info : infos)
-    if (!info.isNull() && info->getGuid() == guid)
-      return &info;
-  return nullptr;
-}
-
 // Which info goes to which file: a single info to viewpoint.bcfv, otherwise
-// each entry's file from the info with the entry's GUID.
-KyResult planViewpointFiles(const KyBcfMarkup& markup, const KyBcfTopicFolder::VisualizationInfos& infos,
-                            ViewpointFiles& files)
+// each to the file its entry names (the folder has validated: each has one).
+ViewpointFiles planViewpointFiles(const KyBcfTopicFolder& folder)
 {
-  if (infos.size() == 1)
-  {
-    files.emplace_back(KyString(kSingleViewpointFile), infos[0]);
-    return eOk;
-  }
-  for (const KySmartPtr<KyBcfViewPoint>& entry : markup.getViewpoints())
-  {
-    if (entry.isNull())
-      continue;
-    const KySmartPtr<KyBcfVisualizationInfo>* info = infoWithGuid(infos, entry->getGuid());
-    if (!info)
-      return eInvalidInput;
-    files.emplace_back(entry->getViewpoint(), *info);
-  }
-  return eOk;
+  ViewpointFiles files;
+  const KyBcfTopicFolder::VisualizationInfos& infos = folder.getVisualizationInfo();
+  for (const KySmartPtr<KyBcfVisualizationInfo>& info : infos)
+    if (!info.isNull())
+      files.emplace_back(infos.size() == 1 ? KyString(kSingleViewpointFile) : folder.entryOf(*info)->getViewpoint(),
+                         info);
+  return files;
 }
 
 bool isViewpointFile(const KyString& name)
@@ -315,44 +359,55 @@ bool isViewpointFile(const KyString& name)
   return Ky_stricmp(ZipUtils::getFileExtension(name), kViewpointExtension) == 0;
 }
 
-// Removes the viewpoint files that neither the markup names nor this write
-// made; every other file of the folder (snapshots, attachments) stays.
-KyResult removeStaleViewpoints(const KyString& folder, const KyBcfMarkup& markup, const ViewpointFiles& written)
+// Removes the viewpoint files that the library read or wrote for the folder
+// and that neither the markup names nor this write made; every other file
+// of the folder (snapshots, attachments, viewpoint files no entry ever
+// named) stays. What was written is what the library holds next.
+KyResult removeStaleViewpoints(const KyString& folder, KyBcfTopicFolder& topicFolder, const ViewpointFiles& written)
 {
   std::set<KyString> kept;
-  for (const KySmartPtr<KyBcfViewPoint>& entry : markup.getViewpoints())
+  for (const KySmartPtr<KyBcfViewPoint>& entry : topicFolder.getMarkup()->getViewpoints())
     if (!entry.isNull())
       kept.insert(entry->getViewpoint());
+  KyArray<KyString> owned;
   for (const auto& file : written)
+  {
     kept.insert(file.first);
-  for (const KyString& name : ZipUtils::getFileList(folder))
-    if (isViewpointFile(name) && !kept.count(name) && ZipUtils::removeFile(folder + name) != 0)
+    owned.push_back(file.first);
+  }
+  for (const KyString& name : topicFolder.getViewpointFiles())
+    if (!kept.count(name) && isViewpointFile(name) && contains(ZipUtils::getFileList(folder), name) &&
+        ZipUtils::removeFile(folder + name) != 0)
       return eFileIoError;
+  topicFolder.setViewpointFiles(owned);
   return eOk;
 }
 
+// A document that does not validate is refused before anything is written,
+// so what fails here names the element or the disk as it is.
 KyResult writeDocument(const KyString& path, const KySmartPtr<KyBcfElement>& element)
 {
-  return setFileContents(path, element) == eOk ? eOk : eDirectoryError;
+  return setFileContents(path, element);
 }
 
 KyResult writeTopicFolder(const KyString& folder, KyBcfTopicFolder* topicFolder)
 {
-  Utils::createDir(folder);
   if (!topicFolder || topicFolder->getMarkup().isNull())
+    return eMarkupMissing;
+  if (Utils::createDir(folder) != 0 && !ZipUtils::dirExists(folder))
     return eDirectoryError;
-  KyBcfMarkup& markup = *topicFolder->getMarkup();
   const KyBcfTopicFolder::VisualizationInfos& infos = topicFolder->getVisualizationInfo();
-  if (infos.size() == 1)
-    nameSingleViewpoint(markup, infos[0].get());
-  ViewpointFiles files;
-  KyResult result = planViewpointFiles(markup, infos, files);
-  if (result != eOk)
-    return result;
-  result = writeDocument(folder + kMarkupFile, topicFolder->getMarkup());
+  if (infos.size() == 1 && !infos[0].isNull())
+    nameSingleViewpoint(topicFolder->entryOf(*infos[0]));
+  ViewpointFiles files = planViewpointFiles(*topicFolder);
+  KyResult result = writeDocument(folder + kMarkupFile, topicFolder->getMarkup());
   for (size_t i = 0; result == eOk && i < files.size(); ++i)
+  {
     result = writeDocument(folder + files[i].first, files[i].second);
-  return result == eOk ? removeStaleViewpoints(folder, markup, files) : result;
+    if (result == eOk)
+      files[i].second->setFileName(files[i].first);
+  }
+  return result == eOk ? removeStaleViewpoints(folder, *topicFolder, files) : result;
 }
 
 KyResult writeProjectDocument(const KyString& folder, const KySmartPtr<KyBcfProjectExtension>& project)
@@ -554,6 +609,7 @@ KySmartPtr<KyBcfTopicFolder> KyBcfDataAccessorXml::getTopic(const KyString& path
   if (result.failed())
     return KySmartPtr<KyBcfTopicFolder>();
   KyBcfTopicFolder::VisualizationInfos infos;
+  KyArray<KyString> files;
   if (!markup.isNull())
   {
     if (!fileNamesStayInside(*markup))
@@ -563,16 +619,56 @@ KySmartPtr<KyBcfTopicFolder> KyBcfDataAccessorXml::getTopic(const KyString& path
     }
     for (const KySmartPtr<KyBcfViewPoint>& entry : markup->getViewpoints())
     {
-      if (entry.isNull())
+      if (entry.isNull() || entry->isViewpointUnset())
         continue;
-      KySmartPtr<KyBcfVisualizationInfo> info =
-          getVisualizationInfo(path, topicFolder, entry->getViewpoint(), result.get());
+      KySmartPtr<KyBcfVisualizationInfo> info = readEntryInfo(path, topicFolder, *entry, result.get());
       if (result.failed())
         return KySmartPtr<KyBcfTopicFolder>();
-      infos.push_back(info);
+      if (!info.isNull())
+      {
+        infos.push_back(info);
+        files.push_back(entry->getViewpoint());
+      }
     }
   }
-  return KyBcfTopicFolder::createObject(markup, infos);
+  KySmartPtr<KyBcfTopicFolder> folder = KyBcfTopicFolder::createObject(markup, infos);
+  folder->setViewpointFiles(files);
+  return folder;
+}
+
+// The info of one markup entry. A missing file leaves the entry without
+// info, and an info without Guid takes the entry's; both are reported.
+KySmartPtr<KyBcfVisualizationInfo> KyBcfDataAccessorXml::readEntryInfo(const KyString& path,
+                                                                       const KyString& topicFolder,
+                                                                       const KyBcfViewPoint& entry,
+                                                                       KyResult* pResult)
+{
+  const KyString& file = entry.getViewpoint();
+  KySmartPtr<KyBcfVisualizationInfo> info = getVisualizationInfo(path, topicFolder, file, pResult);
+  const KyString entryPath = Utils::formatDir(topicFolder) + file;
+  if (*pResult == eXmlLoadError && !isFile(getProjectWorkFolder(path) + entryPath))
+  {
+    *pResult = eOk;
+    report(KyBcfFinding::eDefaulted, entryPath, "VisualizationInfo",
+           "the file is missing: its Viewpoints entry is kept without visualization info");
+    return nullptr;
+  }
+  if (*pResult != eOk || info.isNull())
+    return info;
+  info->setFileName(file);
+  if (info->isGuidUnset() && !entry.isGuidUnset())
+  {
+    info->setGuid(entry.getGuid());
+    report(KyBcfFinding::eMapped, entryPath, "VisualizationInfo/@Guid", "no Guid: its Viewpoints entry's is taken");
+  }
+  return info;
+}
+
+void KyBcfDataAccessorXml::report(KyBcfFinding::eKind kind, const KyString& file, const char* element,
+                                  const char* message) const
+{
+  if (m_findings)
+    m_findings->push_back(KyBcfFinding{kind, file, KyString(element), KyString(message)});
 }
 
 KyArray<KySmartPtr<KyBcfTopic>> KyBcfDataAccessorXml::getTopics(const KyString& path, KyResult* pResult)
@@ -602,9 +698,13 @@ KySmartPtr<KyBcfArchive> KyBcfDataAccessorXml::getArchive(const KyString& path, 
   KyBcfFindings findings;
   CollectFindings collect(m_findings, findings);
   result.set(openProject(path, true));
+  if (KyBcfArchiveFolder* opened = result.failed() ? nullptr : openedFolder(path))
+    result.set(liftSingleTopFolder(opened->getFolder(), findings));
   if (result.failed())
     return KySmartPtr<KyBcfArchive>();
   KySmartPtr<KyBcfVersion> version = getVersion(path, result.get());
+  if (!result.failed() && !version.isNull() && !version->isReadable())
+    result.set(eInvalidInput);
   if (result.failed())
     return KySmartPtr<KyBcfArchive>();
   KySmartPtr<KyBcfArchiveFolder> rootDir = openedFolder(path);
@@ -626,11 +726,13 @@ KySmartPtr<KyBcfArchive> KyBcfDataAccessorXml::getArchive(const KyString& path, 
   meter.advance();
   meter.advance();
   TopicReading reading;
-  result.set(readTopicFolders(*this, path, folderNames, meter, reading));
+  result.set(readTopicFolders(*this, path, workFolder, folderNames, meter, reading));
   if (!result.failed())
     result.set(settleTopicFolders(workFolder, reading));
   if (result.failed())
     return KySmartPtr<KyBcfArchive>();
+  for (const KyBcfFinding& collision : reading.collisions)
+    findings.push_back(collision);
   KySmartPtr<KyBcfArchive> archive = KyBcfArchive::createObject(rootDir, version, project, reading.topics, false);
   archive->setFindings(findings);
   return archive;
@@ -641,9 +743,10 @@ KyResult KyBcfDataAccessorXml::putArchive(const KyString& path, const KySmartPtr
   if (archive.isNull())
     return eNotInitialized;
   m_lastError = KyString();
-  // Refused before anything on disk changes. An empty path names no file:
-  // a name from inside the archive would lead wherever it says.
-  if (path.isEmpty() || !fileNamesStayInside(*archive))
+  // Refused before anything on disk changes: nothing is written that does
+  // not validate. An empty path names no file: a name from inside the
+  // archive would lead wherever it says.
+  if (path.isEmpty() || !fileNamesStayInside(*archive) || !archive->validate())
     return eInvalidInput;
   KySmartPtr<KyBcfArchiveFolder> staging = stagingFolder(path, *archive);
   if (staging.isNull())

@@ -4,6 +4,7 @@
 #include "elements/BcfFinding.h"
 
 #include "elements/BcfTopic.h"
+#include "elements/BcfViewpoint.h"
 #include "platform/KyArray.h"
 
 #include <map>
@@ -71,6 +72,10 @@ private:
   KyBcfArchiveFolder* openedFolder(const KyString& path) const;
   template <class T>
   KySmartPtr<T> readDocument(const KyString& path, const KyString& file, KyResult* pResult) const;
+  KySmartPtr<KyBcfVisualizationInfo> readEntryInfo(const KyString& path, const KyString& topicFolder,
+                                                   const KyBcfViewPoint& entry, KyResult* pResult);
+  // Adds a finding to the reading under way, if any.
+  void report(KyBcfFinding::eKind kind, const KyString& file, const char* element, const char* message) const;
   KySmartPtr<KyBcfArchiveFolder> stagingFolder(const KyString& target, const KyBcfArchive& archive) const;
   KyResult writeArchive(const KyString& target, const KyBcfArchiveFolder& staging, KyBcfArchive& archive) const;
 

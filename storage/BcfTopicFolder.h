@@ -19,9 +19,24 @@ class KyBcfTopicFolder : public KyRxObject
   static KySmartPtr<KyBcfTopicFolder> createObject(const KySmartPtr<KyBcfMarkup>& markup,
                                                    const VisualizationInfos& visualizationInfos);
 
-  // Valid with a valid markup and no invalid visualization info; null
+  // Valid with a valid markup and no invalid visualization info, each info
+  // with a markup entry of its own that names its file (see entryOf); null
   // entries of the array are skipped.
   virtual bool validate() const;
+
+  // The markup entry that files info: the entry with the info's GUID, else
+  // the entry naming the file the info was read from, else, for a topic's
+  // only info, its only entry. Null when there is none.
+  KyBcfViewPoint* entryOf(const KyBcfVisualizationInfo& info) const;
+  // Why the infos cannot be filed, one sentence per info; empty when each
+  // has an entry of its own that names a file.
+  KyArray<KyString> filingProblems() const;
+
+  // The viewpoint files that the library read or wrote for this folder: a
+  // save removes those that no entry names any more, and leaves every other
+  // file of the folder alone.
+  const KyArray<KyString>& getViewpointFiles() const { return m_viewpointFiles; }
+  void setViewpointFiles(const KyArray<KyString>& files) { m_viewpointFiles = files; }
 
   KY_BCF_FIELD(KySmartPtr<KyBcfMarkup>, Markup, m_markup)
 
@@ -39,5 +54,6 @@ protected:
 private:
   KySmartPtr<KyBcfMarkup> m_markup;
   VisualizationInfos m_visualizationInfo;
+  KyArray<KyString> m_viewpointFiles;
 };
 } // namespace KyBcf

@@ -169,7 +169,7 @@ TEST_F(SessionRoundTripTest, EverySampleArchiveKeepsItsContentAndGainsTheEdits)
     if (!editor->validateArchive(key))
     {
       editor->saveProject(key, target.c_str(), nullptr, &result);
-      EXPECT_EQ(eDirectoryError, result);
+      EXPECT_EQ(eInvalidInput, result);
       EXPECT_FALSE(fileExists(target));
       completeRequiredFields(*archive);
       completeRequiredFields(*original->getArchive(originalKey));

@@ -91,7 +91,9 @@ TEST(Session, ArchiveKeyComesFromProjectIdOrArchiveGuid)
       {"no project extension", false, false, nullptr, eOk},
       {"extension without project", true, false, nullptr, eOk},
       {"project with id", true, true, "P-1", eOk},
-      {"project without id", true, true, nullptr, eKeyUnset},
+      // An empty or absent id is no key.
+      {"project without id", true, true, nullptr, eOk},
+      {"project with an empty id", true, true, "", eOk},
   };
   for (const KeyCase& c : cases)
   {
@@ -118,7 +120,7 @@ TEST(Session, ArchiveKeyComesFromProjectIdOrArchiveGuid)
       EXPECT_TRUE(session->getArchive(Utils::getUnset<KyString>()).isNull());
       continue;
     }
-    EXPECT_EQ(c.projectId ? KyString(c.projectId) : archive->getArchiveGUID().toString(1), key);
+    EXPECT_EQ(c.projectId && *c.projectId ? KyString(c.projectId) : archive->getArchiveGUID().toString(1), key);
     EXPECT_EQ(archive.get(), session->getArchive(key, &result).get());
     EXPECT_EQ(eOk, result);
   }

@@ -38,10 +38,13 @@ TEST(TopicFolder, Validation)
   const Case cases[] = {
       {"valid markup, no infos", validMarkup(), {}, true},
       {"valid markup, a null info", validMarkup(), {KySmartPtr<KyBcfVisualizationInfo>()}, true},
-      {"valid markup, valid info", validMarkup(), {validInfo()}, true},
+      {"valid markup, valid info", parseMarkup(markupXml(kTopicA, {{kViewA, "v.bcfv", ""}})), {validInfo()}, true},
+      {"an info that no entry files", parseMarkup(markupXml(kTopicA, {{kViewB, "v.bcfv", ""}, {kViewC, "w.bcfv", ""}})),
+       {validInfo()}, false},
       {"no markup", nullptr, {validInfo()}, false},
       {"invalid markup", markupWithoutTitle(), {}, false},
-      {"invalid info after a valid one", validMarkup(), {validInfo(), infoWithoutGuid()}, false},
+      {"invalid info after a valid one", parseMarkup(markupXml(kTopicA, {{kViewA, "v.bcfv", ""}})),
+       {validInfo(), infoWithoutGuid()}, false},
   };
   for (const Case& c : cases)
     EXPECT_EQ(c.valid, KyBcfTopicFolder::createObject(c.markup, c.infos)->validate()) << c.name;

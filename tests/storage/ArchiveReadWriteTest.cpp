@@ -196,7 +196,7 @@ TEST(ArchiveRoundTrip, EverySampleArchive)
     if (!first->validate())
     {
       BcfTest::writeFile(written, "earlier file");
-      EXPECT_EQ(eDirectoryError, sandbox.accessor->putArchive(KyString(written), first));
+      EXPECT_EQ(eInvalidInput, sandbox.accessor->putArchive(KyString(written), first));
       EXPECT_EQ("earlier file", BcfTest::readFile(written));
       completeRequiredFields(*first);
       ASSERT_TRUE(first->validate());
@@ -317,14 +317,13 @@ TEST(ArchiveReading, FailuresOfTheWholeArchive)
       {"no bcf.version", {{topic + "/markup.bcf", markupXml(kTopicA)}}, eXmlLoadError},
       {"bcf.version of another kind", {{"bcf.version", markupXml(kTopicA)}}, eXmlError},
       {"project.bcfp not well-formed", {{"bcf.version", versionXml()}, {"project.bcfp", "<Project"}}, eXmlLoadError},
-      {"a sub-folder without markup", {{"bcf.version", versionXml()}, {"T/snapshot.png", "png"}}, eXmlLoadError},
       {"a markup without topic", {{"bcf.version", versionXml()}, {"T/markup.bcf", "<Markup/>"}}, eInvalidInput},
-      {"a missing viewpoint file",
-       {{"bcf.version", versionXml()}, {topic + "/markup.bcf", markupXml(kTopicA, {{kViewA, "gone.bcfv", ""}})}},
+      {"a viewpoint file not well-formed",
+       {{"bcf.version", versionXml()},
+        {topic + "/markup.bcf", markupXml(kTopicA, {{kViewA, "v.bcfv", ""}})},
+        {topic + "/v.bcfv", "<VisualizationInfo"}},
        eXmlLoadError},
-      {"a viewpoint entry without file",
-       {{"bcf.version", versionXml()}, {topic + "/markup.bcf", markupXml(kTopicA, {{kViewA, "", ""}})}},
-       eXmlLoadError},
+      {"a version 3.0", {{"bcf.version", "<Version VersionId=\"3.0\"/>"}}, eInvalidInput},
   };
   for (const Case& c : cases)
   {
@@ -490,7 +489,7 @@ TEST(ArchiveWriting, SeveralInfosGoToTheFilesTheirEntriesName)
   Sandbox sandbox;
   std::string topic = kTopicA;
   std::string markup = markupXml(kTopicA, {{kViewB, "b.bcfv", ""}, {kViewA, "a.bcfv", ""}});
-  KyBcfArchive::TopicMap topics{{guidOf(kTopicA), topicWithInfos(markup, {kViewA, kViewB, kViewC})}};
+  KyBcfArchive::TopicMap topics{{guidOf(kTopicA), topicWithInfos(markup, {kViewA, kViewB})}};
   std::string saved = sandbox.path("saved.bcf");
   ASSERT_EQ(eOk, sandbox.accessor->putArchive(KyString(saved), rootlessArchive(topics)));
   std::map<std::string, std::string> entries = readZip(saved);
@@ -499,11 +498,13 @@ TEST(ArchiveWriting, SeveralInfosGoToTheFilesTheirEntriesName)
   EXPECT_NE(std::string::npos, entries[topic + "/b.bcfv"].find(kViewB));
 }
 
-TEST(ArchiveWriting, AnEntryWithoutItsInfoFailsTheWrite)
+// An info that no entry files would be lost: the write is refused.
+TEST(ArchiveWriting, AnInfoWithoutItsEntryFailsTheWrite)
 {
   Sandbox sandbox;
-  std::string markup = markupXml(kTopicA, {{kViewC, "c.bcfv", ""}});
-  for (const std::vector<const char*>& infos : {std::vector<const char*>{kViewA, kViewB}, std::vector<const char*>{}})
+  std::string markup = markupXml(kTopicA, {{kViewC, "c.bcfv", ""}, {kViewB, "b.bcfv", ""}});
+  for (const std::vector<const char*>& infos :
+       {std::vector<const char*>{kViewA, kViewB}, std::vector<const char*>{kViewA, kViewB, kViewC}})
   {
     KyBcfArchive::TopicMap topics{{guidOf(kTopicA), topicWithInfos(markup, infos)}};
     std::string target = sandbox.path("never.bcf");
@@ -512,8 +513,9 @@ TEST(ArchiveWriting, AnEntryWithoutItsInfoFailsTheWrite)
   }
 }
 
-// Only the BCF documents that the write recreates, or that nothing names
-// any longer, are removed; snapshots and attachments travel with the archive.
+// Only the BCF documents that the write recreates are replaced; snapshots,
+// attachments and viewpoint files that no entry ever named travel with the
+// archive.
 TEST(ArchiveWriting, AttachmentsSurviveAndStaleDocumentsGo)
 {
   Sandbox sandbox;
@@ -533,8 +535,8 @@ TEST(ArchiveWriting, AttachmentsSurviveAndStaleDocumentsGo)
   std::string saved = sandbox.path("saved.bcf");
   ASSERT_EQ(eOk, sandbox.accessor->putArchive(KyString(saved), archive));
   std::map<std::string, std::string> entries = readZip(saved);
-  EXPECT_EQ(sorted({"bcf.version", "model.ifc", topic + "/markup.bcf", topic + "/photo.jpg", topic + "/snapshot.PNG",
-                    topic + "/snapshot.png", topic + "/snippet.json"}),
+  EXPECT_EQ(sorted({"bcf.version", "model.ifc", topic + "/markup.bcf", topic + "/old.bcfv", topic + "/photo.jpg",
+                    topic + "/snapshot.PNG", topic + "/snapshot.png", topic + "/snippet.json"}),
             zipNames(saved));
   EXPECT_EQ("PNG", entries[topic + "/snapshot.PNG"]);
   EXPECT_EQ("ISO-10303-21;", entries["model.ifc"]);
@@ -568,8 +570,8 @@ TEST(ArchiveWriting, AFailedWriteLeavesTheEarlierFileAlone)
   KyBcfArchive::TopicMap topics{{guidOf(kTopicA), KyBcfTopicFolder::createObject(invalid, {})}};
   KySmartPtr<KyBcfArchive> withoutVersion = rootlessArchive();
   withoutVersion->setVersion(nullptr);
-  EXPECT_EQ(eDirectoryError, sandbox.accessor->putArchive(KyString(target), rootlessArchive(topics)));
-  EXPECT_EQ(eDirectoryError, sandbox.accessor->putArchive(KyString(target), withoutVersion));
+  EXPECT_EQ(eInvalidInput, sandbox.accessor->putArchive(KyString(target), rootlessArchive(topics)));
+  EXPECT_EQ(eInvalidInput, sandbox.accessor->putArchive(KyString(target), withoutVersion));
   EXPECT_EQ("earlier archive", BcfTest::readFile(target));
   EXPECT_TRUE(subFolders(sandbox.extractFolder()).empty());
   EXPECT_EQ(eDirectoryError, sandbox.accessor->putArchive(KyString(sandbox.path("missing/target.bcf")), rootlessArchive()));

@@ -148,7 +148,6 @@ TEST_F(HostileArchive, WritingRefusesFileNamesThatLeaveTheirFolder)
 TEST_F(HostileArchive, TopicFoldersWithoutATopicFailTheArchive)
 {
   const std::pair<Entries, KyResult> cases[] = {
-      {{{"bcf.version", versionXml()}, {"T/snapshot.png", "png"}}, eXmlLoadError},
       {{{"bcf.version", versionXml()}, {"T/markup.bcf", "<Markup><Comment/></Markup>"}}, eInvalidInput},
       {{{"bcf.version", versionXml()}, {"T/markup.bcf", "<Markup><Topic"}}, eXmlLoadError},
   };
@@ -160,9 +159,9 @@ TEST_F(HostileArchive, TopicFoldersWithoutATopicFailTheArchive)
   }
 }
 
-// Two folders carry the same topic: the archive keeps one of them, and so
-// does its work folder, so that a save cannot bring the other one back.
-TEST_F(HostileArchive, DuplicateTopicGuidsLeaveOneFolder)
+// Two folders carry the same topic (in two spellings): both stay on disk as
+// they are, the collision is a problem naming both, and no save goes ahead.
+TEST_F(HostileArchive, DuplicateTopicGuidsKeepBothFoldersAndRefuseSaving)
 {
   std::string upper = "1B0F1A6E-3F2C-4D7A-9C1E-2A3B4C5D6E7F";
   KyResult result = eNotInitialized;
@@ -174,16 +173,20 @@ TEST_F(HostileArchive, DuplicateTopicGuidsLeaveOneFolder)
                                           result);
   ASSERT_EQ(eOk, result);
   ASSERT_EQ(1u, archive->getTopics().size());
-  std::string kept = archive->getTopics().begin()->second->getMarkup()->getTopic()->getTitle().utf8();
   std::string folder = archive->getRootDir()->getFolder().utf8();
-  KyArray<KyString> folders = ZipUtils::getDirList(KyString(folder));
-  ASSERT_EQ(1u, folders.size());
-  EXPECT_STREQ(kTopicA, folders[0]);
-  EXPECT_EQ(kept, BcfTest::readFile(folder + kTopicA + "/" + kept + ".png"));
+  EXPECT_EQ("first", BcfTest::readFile(folder + upper + "/first.png"));
+  EXPECT_EQ("second", BcfTest::readFile(folder + "copy/second.png"));
+  EXPECT_FALSE(archive->validate());
+  ASSERT_EQ(1u, archive->getFindings().size());
+  const KyBcfFinding& problem = archive->getFindings()[0];
+  EXPECT_EQ(KyBcfFinding::eProblem, problem.m_kind);
+  std::string message = problem.m_message.utf8();
+  EXPECT_NE(std::string::npos, message.find("'" + upper + "'")) << message;
+  EXPECT_NE(std::string::npos, message.find("'copy'")) << message;
 
   std::string saved = sandbox.path("saved.bcf");
-  ASSERT_EQ(eOk, sandbox.accessor->putArchive(KyString(saved), archive));
-  EXPECT_EQ(3u, readZip(saved).size());
+  EXPECT_EQ(eInvalidInput, sandbox.accessor->putArchive(KyString(saved), archive));
+  EXPECT_FALSE(BcfTest::fileExists(saved));
   before = sandbox.filesOutsideExtract();
 }
 } // namespace

@@ -18,7 +18,6 @@ const char* causeOf(KyResult result)
   case eXmlError: return "a document has an unknown root element";
   case eInvalidInput: return "an element does not validate or names a file outside its folder";
   case eDuplicateKey: return "an archive with the same project id is already open";
-  case eKeyUnset: return "its project has no ProjectId";
   case eFileAccessError: return "a file cannot be opened";
   case eFileWriteError: return "a file cannot be written";
   case eFileIoError: return "a file cannot be read or removed";
