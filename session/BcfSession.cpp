@@ -1,6 +1,7 @@
 #include "BcfSession.h"
 
 #include "core/BcfUtils.h"
+#include "storage/BcfProblems.h"
 
 namespace KyBcf
 {
@@ -139,7 +140,10 @@ KyBcfFindings KyBcfSession::getFindings(const KyString& key, KyResult* pResult) 
     report(pResult, eKeyNotFound);
     return KyBcfFindings();
   }
-  return archive->getFindings();
+  KyBcfFindings findings = archive->getFindings();
+  for (const KyBcfFinding& problem : Problems::ofArchive(*archive))
+    findings.push_back(problem);
+  return findings;
 }
 
 KySmartPtr<KyBcfArchive> KyBcfSession::removeArchive(const KyString& key, KyResult* pResult)

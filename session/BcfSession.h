@@ -63,7 +63,10 @@ class KyBcfSession : public KyRxObject
   void saveProject(const KyString& key, const KyString& path, KySmartPtr<KyBcfDataAccessor> accessor = nullptr,
                    KyResult* pResult = nullptr);
   bool validateArchive(const KyString& key, KyResult* pResult = nullptr) const;
-  // What reading the archive mapped, filled in or left out.
+  // One list for the host to show: what reading the archive mapped, filled
+  // in or left out, then what keeps it from being saved now (eProblem, with
+  // the file, element and rule) and what other tools may refuse (eWarning).
+  // validateArchive is false exactly when the list holds a problem.
   KyBcfFindings getFindings(const KyString& key, KyResult* pResult = nullptr) const;
   KySmartPtr<KyBcfArchive> removeArchive(const KyString& key, KyResult* pResult = nullptr);
   // A new, empty archive ready to be filled and saved: version 2.1, the

@@ -166,7 +166,7 @@ TEST_F(Cli, CopyKeepsEveryFileOfEveryArchive)
     if (!bcfJson("info --json " + shellQuoted(archive))["valid"].get<bool>())
     {
       // Invalid content is never written.
-      EXPECT_EQ(2, copy.status) << archive;
+      EXPECT_EQ(1, copy.status) << archive;
       EXPECT_NE(std::string::npos, BcfTest::readFile(path("err.txt")).find("cannot save")) << archive;
       EXPECT_FALSE(BcfTest::fileExists(out));
       continue;
@@ -205,7 +205,7 @@ TEST_F(Cli, EverySampleArchiveCanBeInspected)
     EXPECT_EQ(info["valid"].get<bool>() ? 0 : 1, validation.status) << archive << "\n" << validation.out;
     if (validation.status == 1)
     {
-      EXPECT_NE(std::string::npos, validation.out.find("  topic ")) << validation.out;
+      EXPECT_NE(std::string::npos, validation.out.find("  problem: ")) << validation.out;
     }
   }
 }
@@ -224,7 +224,8 @@ TEST_F(Cli, ValidateNamesTheFailingElement)
   BcfTest::runCommand("cd " + shellQuoted(folder) + " && zip -qr ../bad.bcf .");
   Outcome run = bcf("validate " + shellQuoted(path("bad.bcf")));
   EXPECT_EQ(1, run.status);
-  EXPECT_NE(std::string::npos, run.out.find("topic " + topic + ": Topic has no CreationAuthor")) << run.out;
+  EXPECT_NE(std::string::npos, run.out.find("problem: " + topic + "/markup.bcf Markup/Topic: Topic has no CreationAuthor"))
+      << run.out;
 }
 
 TEST_F(Cli, BadInputGivesAMessageAndTheDocumentedStatus)
@@ -245,7 +246,7 @@ TEST_F(Cli, BadInputGivesAMessageAndTheDocumentedStatus)
   const Case cases[] = {
       {"info " + shellQuoted(path("missing.bcf")), 2, "cannot load '" + path("missing.bcf") + "': no such file"},
       {"info " + shellQuoted(path("text.bcf")), 2, "not a zip archive"},
-      {"info " + shellQuoted(path("noversion.bcf")), 2, "bcf.version is missing or not XML (eXmlLoadError, 435)"},
+      {"info " + shellQuoted(path("noversion.bcf")), 2, "no bcf.version: not a BCF 2.x archive"},
       {"info " + shellQuoted(path("truncated.bcf")), 2,
        "a truncated zip archive: its central directory is missing (eFileAccessError, 48)"},
       {"info " + shellQuoted(path("noextension")), 0, ""},

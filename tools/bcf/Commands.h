@@ -43,6 +43,7 @@ int runShow(const ShowOptions& options);
 struct ValidateOptions
 {
   std::vector<std::string> archives;
+  bool json = false;
 };
 int runValidate(const ValidateOptions& options);
 
@@ -53,6 +54,7 @@ struct CommentOptions
   std::string text;
   std::string author;
   std::string output;
+  bool strict = false;
 };
 int runComment(const CommentOptions& options);
 
@@ -62,6 +64,7 @@ struct SnapshotOptions
   std::string topic;
   std::string image;
   std::string output;
+  bool strict = false;
 };
 int runSnapshot(const SnapshotOptions& options);
 
@@ -79,6 +82,8 @@ struct CopyOptions
 {
   std::string input;
   std::string output;
+  std::string author; // fills a missing topic or comment author when given
+  bool strict = false;
 };
 int runCopy(const CopyOptions& options);
 

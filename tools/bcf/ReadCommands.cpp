@@ -1,7 +1,7 @@
 // The commands that read an archive: info, list, show, validate.
 #include "Commands.h"
+#include "Findings.h"
 #include "Printable.h"
-#include "Problems.h"
 #include "Reports.h"
 #include "ToolError.h"
 
@@ -46,24 +46,47 @@ int runShow(const ShowOptions& options)
   return kSuccess;
 }
 
+namespace
+{
+nlohmann::json findingsJson(const KyBcfFindings& findings)
+{
+  nlohmann::json list = nlohmann::json::array();
+  for (const KyBcfFinding& finding : findings)
+    list.push_back(findingJson(finding));
+  return list;
+}
+
+// The problems first, then the other findings under them.
+void printValidation(const std::string& path, bool valid, const KyBcfFindings& findings)
+{
+  std::cout << path << ": " << (valid ? "valid" : "invalid") << "\n";
+  for (const KyBcfFindings& part : {problemsOf(findings), notesOf(findings)})
+    for (const KyBcfFinding& finding : part)
+      std::cout << "  " << printable(describeFinding(finding)) << "\n";
+}
+} // namespace
+
 int runValidate(const ValidateOptions& options)
 {
   int status = kSuccess;
+  nlohmann::json results = nlohmann::json::array();
   for (const std::string& path : options.archives)
   {
     try
     {
       Tool tool(defaultAuthor());
       KyString key = tool.load(path);
-      if (tool.session().validateArchive(key, nullptr))
-      {
-        std::cout << path << ": valid\n";
-        continue;
-      }
-      std::cout << path << ": invalid\n";
-      for (const std::string& problem : archiveProblems(*tool.archive(key)))
-        std::cout << "  " << printable(problem) << "\n";
-      status = std::max(status, static_cast<int>(kInvalid));
+      bool valid = tool.session().validateArchive(key, nullptr);
+      KyBcfFindings findings = tool.session().getFindings(key, nullptr);
+      if (options.json)
+        results.push_back({{"file", path},
+                           {"valid", valid},
+                           {"problems", findingsJson(problemsOf(findings))},
+                           {"findings", findingsJson(notesOf(findings))}});
+      else
+        printValidation(path, valid, findings);
+      if (!valid)
+        status = std::max(status, static_cast<int>(kInvalid));
     }
     catch (const ToolError& error)
     {
@@ -71,5 +94,7 @@ int runValidate(const ValidateOptions& options)
       status = std::max(status, static_cast<int>(error.status()));
     }
   }
+  if (options.json)
+    printJson(results);
   return status;
 }

@@ -1,8 +1,8 @@
 #include "Reports.h"
 
 #include "Csv.h"
+#include "Findings.h"
 #include "Printable.h"
-#include "Problems.h"
 
 #include "elements/BcfComment.h"
 #include "elements/BcfMarkup.h"
@@ -14,6 +14,7 @@
 #include "elements/BcfVisualizationInfo.h"
 #include "core/BcfUtils.h"
 #include "storage/BcfArchive.h"
+#include "storage/BcfProblems.h"
 #include "storage/BcfTopicFolder.h"
 
 #include <sys/stat.h>
@@ -258,7 +259,10 @@ json topicDetails(const KySmartPtr<KyBcfTopicFolder>& folder)
     if (!entry.isNull())
       viewpoints.push_back(viewpoint(*entry, *folder));
   result["viewpoints"] = viewpoints;
-  result["problems"] = topicProblems(*folder);
+  json problems = json::array();
+  for (const KyBcfFinding& problem : problemsOf(Problems::ofTopicFolder(*folder, topic->getGuid().toString(1))))
+    problems.push_back(problem.m_message.utf8());
+  result["problems"] = problems;
   return result;
 }
 

@@ -1,9 +1,13 @@
 #include "Tool.h"
 
+#include "Findings.h"
 #include "ToolError.h"
+
+#include "elements/BcfVersion.h"
 
 #include "module/BcfModule.h"
 
+#include <iostream>
 #include <sys/stat.h>
 
 using namespace KyBcf;
@@ -48,9 +52,25 @@ std::string loadFailure(KyBcfDataAccessorXml& accessor, const std::string& path,
   if (!accessor.getLastError().isEmpty())
     return withResult(accessor.getLastError().utf8(), result);
   KyResult versionResult = eOk;
-  if (accessor.getVersion(KyString(path), &versionResult).isNull())
-    return withResult("bcf.version is missing or not XML", versionResult);
+  KySmartPtr<KyBcfVersion> version = accessor.getVersion(KyString(path), &versionResult);
+  if (version.isNull() && !exists(accessor.getProjectWorkFolder(KyString(path)).utf8() + "bcf.version"))
+    return "no bcf.version: not a BCF 2.x archive";
+  if (version.isNull())
+    return withResult("bcf.version cannot be read", versionResult);
+  if (version->isVersionIdUnset())
+    return "bcf.version names no version: not a BCF 2.x archive";
+  if (!version->isReadable())
+    return "BCF " + version->getVersionId().utf8() + " archives are not read yet";
   return describeResult(result);
+}
+
+// Why the archive cannot be saved: each problem on a line of its own.
+std::string problemList(KyBcfSession& session, const KyString& key)
+{
+  std::string list;
+  for (const KyBcfFinding& problem : problemsOf(session.getFindings(key, nullptr)))
+    list += "\n  " + describeFinding(problem);
+  return list;
 }
 } // namespace
 
@@ -88,10 +108,19 @@ KyString Tool::load(const std::string& path)
   return key;
 }
 
-void Tool::save(const KyString& key, const std::string& path)
+void Tool::save(const KyString& key, const std::string& path, bool strict)
 {
+  KyBcfFindings notes = notesOf(m_session->getFindings(key, nullptr));
+  for (const KyBcfFinding& note : notes)
+    std::cerr << "bcf: note: " << describeFinding(note) << "\n";
+  if (strict && !notes.isEmpty())
+    throw ToolError(kInvalid, "not saved to '" + path + "': " + std::to_string(notes.size()) +
+                                  " findings, and --strict refuses any");
   KyResult result = eOk;
   m_session->saveProject(key, KyString(path), nullptr, &result);
+  if (result == eInvalidInput && !m_session->validateArchive(key, nullptr))
+    throw ToolError(kInvalid, "cannot save '" + path + "': the archive does not validate" +
+                                  problemList(*m_session, key));
   if (result != eOk)
   {
     const KyString& cause = m_accessor->getLastError();

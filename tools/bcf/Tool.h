@@ -23,7 +23,10 @@ public:
 
   // The archive key of the loaded archive.
   KyString load(const std::string& path);
-  void save(const KyString& key, const std::string& path);
+  // Prints each finding but the problems once on standard error as a note,
+  // then saves; strict refuses to save when there is any. An archive that
+  // does not validate is refused with its problems (kInvalid).
+  void save(const KyString& key, const std::string& path, bool strict = false);
   KySmartPtr<KyBcf::KyBcfArchive> archive(const KyString& key);
   // The topic folder of that GUID text; ToolError(kInvalid) when absent.
   KySmartPtr<KyBcf::KyBcfTopicFolder> topic(const KyString& key, const std::string& guidText, KyGUID& guid);

@@ -1,6 +1,6 @@
 #include "TopicFilter.h"
 
-#include "Problems.h"
+#include "Findings.h"
 #include "ToolError.h"
 
 #include "core/BcfUtils.h"

@@ -1,9 +1,11 @@
 // The commands that change or write archives: comment, snapshot, new, copy.
 #include "Commands.h"
 #include "EditLock.h"
+#include "Findings.h"
 #include "Tool.h"
 #include "ToolError.h"
 
+#include "elements/BcfComment.h"
 #include "elements/BcfMarkup.h"
 #include "elements/BcfProject.h"
 #include "elements/BcfProjectExtension.h"
@@ -133,7 +135,7 @@ int runComment(const CommentOptions& options)
   KyResult result = eOk;
   tool.session().addComment(key, guid, KyString(options.text), &result);
   check(result, "cannot add the comment");
-  tool.save(key, target(options.output, options.archive));
+  tool.save(key, target(options.output, options.archive), options.strict);
   return kSuccess;
 }
 
@@ -160,7 +162,7 @@ int runSnapshot(const SnapshotOptions& options)
   tool.session().addScreenshot(key, guid, KyString(snapshotName), image.data(), static_cast<unsigned>(image.size()),
                                &result);
   check(result, "cannot store the snapshot");
-  tool.save(key, target(options.output, options.archive));
+  tool.save(key, target(options.output, options.archive), options.strict);
   std::cout << info->getGuid().toString(1).utf8() << "\n";
   return kSuccess;
 }
@@ -199,9 +201,31 @@ int runNew(const NewOptions& options)
   return kSuccess;
 }
 
+namespace
+{
+// The author the user names for topics and comments that have none.
+void fillMissingAuthors(KyBcfArchive& archive, const KyString& author)
+{
+  for (const auto& entry : archive.getTopics())
+  {
+    if (!topicOf(entry.second))
+      continue;
+    KyBcfMarkup& markup = *entry.second->getMarkup();
+    if (markup.getTopic()->isCreationAuthorUnset())
+      markup.getTopic()->setCreationAuthor(author);
+    for (const KySmartPtr<KyBcfComment>& comment : markup.getComment())
+      if (!comment.isNull() && comment->isAuthorUnset())
+        comment->setAuthor(author);
+  }
+}
+} // namespace
+
 int runCopy(const CopyOptions& options)
 {
   Tool tool(defaultAuthor());
-  tool.save(tool.load(options.input), options.output);
+  KyString key = tool.load(options.input);
+  if (!options.author.empty())
+    fillMissingAuthors(*tool.archive(key), KyString(options.author));
+  tool.save(key, options.output, options.strict);
   return kSuccess;
 }

@@ -22,6 +22,11 @@ void addSort(CLI::App* command, std::string& sort)
       ->check(CLI::IsMember({"guid", "created", "modified", "index"}))
       ->capture_default_str();
 }
+
+void addStrict(CLI::App* command, bool& flag)
+{
+  command->add_flag("--strict", flag, "Refuse to save when reading mapped, filled in or left out anything");
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -63,8 +68,9 @@ int main(int argc, char** argv)
   showCommand->callback([&] { command = [&] { return runShow(show); }; });
 
   ValidateOptions validate;
-  CLI::App* validateCommand = app.add_subcommand("validate", "Check archives; name each failing part of an invalid one");
+  CLI::App* validateCommand = app.add_subcommand("validate", "Check archives; name each problem, then what reading mapped or left out");
   validateCommand->add_option("ARCHIVE", validate.archives, "The archives")->required();
+  validateCommand->add_flag("--json", validate.json, "Print one JSON array, with the problems and findings of each");
   validateCommand->callback([&] { command = [&] { return runValidate(validate); }; });
 
   CommentOptions comment;
@@ -75,6 +81,7 @@ int main(int argc, char** argv)
   commentCommand->add_option("TEXT", comment.text, "The comment")->required();
   commentCommand->add_option("--author", comment.author, "Author of the comment (default: the user's name)");
   addOutput(commentCommand, comment.output);
+  addStrict(commentCommand, comment.strict);
   commentCommand->callback([&] { command = [&] { return runComment(comment); }; });
 
   SnapshotOptions snapshot;
@@ -84,6 +91,7 @@ int main(int argc, char** argv)
   snapshotCommand->add_option("TOPIC_GUID", snapshot.topic, "The topic's GUID")->required();
   snapshotCommand->add_option("IMAGE", snapshot.image, "The snapshot image (PNG or JPEG)")->required()->check(CLI::ExistingFile);
   addOutput(snapshotCommand, snapshot.output);
+  addStrict(snapshotCommand, snapshot.strict);
   snapshotCommand->callback([&] { command = [&] { return runSnapshot(snapshot); }; });
 
   NewOptions created;
@@ -100,6 +108,8 @@ int main(int argc, char** argv)
   CLI::App* copyCommand = app.add_subcommand("copy", "Load IN and save it as OUT: a round trip");
   copyCommand->add_option("IN", copy.input, "The archive to read")->required();
   copyCommand->add_option("OUT", copy.output, "The archive to write")->required();
+  copyCommand->add_option("--author", copy.author, "Author for topics and comments that have none");
+  addStrict(copyCommand, copy.strict);
   copyCommand->callback([&] { command = [&] { return runCopy(copy); }; });
 
   try
