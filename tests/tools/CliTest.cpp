@@ -228,6 +228,76 @@ TEST_F(Cli, ValidateNamesTheFailingElement)
       << run.out;
 }
 
+// A 2.0 archive, packed by hand: a version to map and two folders that hold
+// one topic when collide is set.
+std::string packOlderArchive(const std::string& folder, bool collide)
+{
+  const std::string topic = "3f2504e0-4f89-11d3-9a0c-0305e82c3301";
+  const std::string markup = "<?xml version=\"1.0\"?><Markup><Topic Guid=\"" + topic +
+                             "\"><Title>t</Title><CreationDate>2020-01-01T00:00:00Z</CreationDate>"
+                             "<CreationAuthor>a</CreationAuthor></Topic></Markup>";
+  BcfTest::runCommand("mkdir -p " + shellQuoted(folder + topic) + " " + shellQuoted(folder + "Other"));
+  BcfTest::writeFile(folder + "bcf.version", "<?xml version=\"1.0\"?><Version VersionId=\"2.0\"/>");
+  BcfTest::writeFile(folder + topic + "/markup.bcf", markup);
+  BcfTest::writeFile(folder + "Other/" + (collide ? "markup.bcf" : "notes.txt"), markup);
+  std::string archive = folder.substr(0, folder.size() - 1) + ".bcf";
+  BcfTest::runCommand("cd " + shellQuoted(folder) + " && zip -qr " + shellQuoted(archive) + " .");
+  return archive;
+}
+
+TEST_F(Cli, WritingCommandsNoteTheFindingsAndStrictRefusesThem)
+{
+  std::string archive = packOlderArchive(path("older/"), false);
+  ASSERT_EQ(0, bcf("copy " + shellQuoted(archive) + " " + shellQuoted(path("copy.bcf")), path("err.txt")).status);
+  std::string notes = BcfTest::readFile(path("err.txt"));
+  EXPECT_NE(std::string::npos, notes.find("bcf: note: mapped: bcf.version Version/@VersionId")) << notes;
+  EXPECT_EQ("2.1", bcfJson("info --json " + shellQuoted(path("copy.bcf")))["version"]);
+  EXPECT_NE(std::string::npos, BcfTest::readFile(path("copy.bcf")).find("Other/notes.txt"));
+
+  Outcome strict = bcf("copy --strict " + shellQuoted(archive) + " " + shellQuoted(path("strict.bcf")), path("err.txt"));
+  EXPECT_EQ(1, strict.status);
+  EXPECT_NE(std::string::npos, BcfTest::readFile(path("err.txt")).find("--strict")) << BcfTest::readFile(path("err.txt"));
+  EXPECT_FALSE(BcfTest::fileExists(path("strict.bcf")));
+
+  json validation = bcfJson("validate --json " + shellQuoted(archive));
+  ASSERT_EQ(1u, validation.size());
+  EXPECT_TRUE(validation[0]["valid"].get<bool>());
+  EXPECT_TRUE(validation[0]["problems"].empty());
+  EXPECT_EQ("mapped", validation[0]["findings"][0]["kind"]);
+  EXPECT_EQ("bcf.version", validation[0]["findings"][0]["file"]);
+}
+
+TEST_F(Cli, CollidingTopicFoldersAreNamedAndNeverSaved)
+{
+  std::string archive = packOlderArchive(path("twice/"), true);
+  Outcome validation = bcf("validate " + shellQuoted(archive));
+  EXPECT_EQ(1, validation.status);
+  EXPECT_NE(std::string::npos, validation.out.find("'3f2504e0-4f89-11d3-9a0c-0305e82c3301' and 'Other'"))
+      << validation.out;
+  Outcome copy = bcf("copy " + shellQuoted(archive) + " " + shellQuoted(path("copy.bcf")), path("err.txt"));
+  EXPECT_EQ(1, copy.status);
+  EXPECT_NE(std::string::npos, BcfTest::readFile(path("err.txt")).find("does not validate"));
+  EXPECT_FALSE(BcfTest::fileExists(path("copy.bcf")));
+}
+
+// With an author for what lacks one, every sample saves, and the copy passes
+// the schema check.
+TEST_F(Cli, EverySampleSavesWithAnAuthorAndTheCopyPassesTheSchemaCheck)
+{
+  if (BcfTest::sharedDir().empty())
+    GTEST_SKIP() << "the schemas and bcf-schema-check beside the project are absent";
+  for (const std::string& archive : BcfTest::sampleArchives())
+  {
+    std::string out = path("copy.bcf");
+    std::remove(out.c_str());
+    ASSERT_EQ(0, bcf("copy --author Ann " + shellQuoted(archive) + " " + shellQuoted(out)).status) << archive;
+    std::string report;
+    EXPECT_EQ(0, BcfTest::runCommand(BcfTest::sharedDir() + "/tools/bcf-schema-check " + shellQuoted(out) + " 2>&1",
+                                     &report))
+        << archive << "\n" << report;
+  }
+}
+
 TEST_F(Cli, BadInputGivesAMessageAndTheDocumentedStatus)
 {
   BcfTest::writeFile(path("text.bcf"), "just text");
