@@ -34,7 +34,6 @@ namespace
 const char kVersionFile[] = "bcf.version";
 const char kProjectFile[] = "project.bcfp";
 const char kMarkupFile[] = "markup.bcf";
-const char kSingleViewpointFile[] = "viewpoint.bcfv";
 const char kViewpointExtension[] = "bcfv";
 
 // The result the caller asked for, or a local one when it passed none.
@@ -325,14 +324,14 @@ KyResult liftSingleTopFolder(const KyString& workFolder, KyBcfFindings& findings
   return eOk;
 }
 
-// A topic's only visualization info is written to viewpoint.bcfv; its
-// entry must name that file, or the saved archive would not read back.
-void nameSingleViewpoint(KyBcfViewPoint* entry)
+// The entry of an info must name the file it is saved to, or the saved
+// archive would not read back.
+void nameSavedFile(KyBcfViewPoint* entry, const KyString& file)
 {
-  if (!entry || entry->getViewpoint() == KyString(kSingleViewpointFile))
+  if (!entry || entry->getViewpoint() == file)
     return;
   KyBcfViewPointData renamed;
-  renamed.m_viewpoint = kSingleViewpointFile;
+  renamed.m_viewpoint = file;
   renamed.m_snapshot = entry->getSnapshot();
   renamed.m_index = entry->getIndex();
   renamed.m_guid = entry->getGuid();
@@ -341,16 +340,13 @@ void nameSingleViewpoint(KyBcfViewPoint* entry)
 
 using ViewpointFiles = std::vector<std::pair<KyString, KySmartPtr<KyBcfVisualizationInfo>>>;
 
-// Which info goes to which file: a single info to viewpoint.bcfv, otherwise
-// each to the file its entry names (the folder has validated: each has one).
+// Which info goes to which file (the folder has validated: each has one).
 ViewpointFiles planViewpointFiles(const KyBcfTopicFolder& folder)
 {
   ViewpointFiles files;
-  const KyBcfTopicFolder::VisualizationInfos& infos = folder.getVisualizationInfo();
-  for (const KySmartPtr<KyBcfVisualizationInfo>& info : infos)
+  for (const KySmartPtr<KyBcfVisualizationInfo>& info : folder.getVisualizationInfo())
     if (!info.isNull())
-      files.emplace_back(infos.size() == 1 ? KyString(kSingleViewpointFile) : folder.entryOf(*info)->getViewpoint(),
-                         info);
+      files.emplace_back(folder.savedFileOf(*info), info);
   return files;
 }
 
@@ -396,10 +392,9 @@ KyResult writeTopicFolder(const KyString& folder, KyBcfTopicFolder* topicFolder)
     return eMarkupMissing;
   if (Utils::createDir(folder) != 0 && !ZipUtils::dirExists(folder))
     return eDirectoryError;
-  const KyBcfTopicFolder::VisualizationInfos& infos = topicFolder->getVisualizationInfo();
-  if (infos.size() == 1 && !infos[0].isNull())
-    nameSingleViewpoint(topicFolder->entryOf(*infos[0]));
   ViewpointFiles files = planViewpointFiles(*topicFolder);
+  for (const auto& file : files)
+    nameSavedFile(topicFolder->entryOf(*file.second), file.first);
   KyResult result = writeDocument(folder + kMarkupFile, topicFolder->getMarkup());
   for (size_t i = 0; result == eOk && i < files.size(); ++i)
   {
@@ -684,6 +679,8 @@ KyArray<KySmartPtr<KyBcfTopic>> KyBcfDataAccessorXml::getTopics(const KyString& 
   }
   for (const KyString& name : ZipUtils::getDirList(folder->getFolder()))
   {
+    if (!isFile(Utils::formatDir(folder->getFolder() + name) + kMarkupFile))
+      continue;
     KySmartPtr<KyBcfMarkup> markup = getMarkup(path, name, result.get());
     if (result.failed())
       return KyArray<KySmartPtr<KyBcfTopic>>();

@@ -33,7 +33,7 @@ class KyBcfDataAccessorXml : public KyBcfDataAccessor
   KySmartPtr<KyBcfVisualizationInfo> getVisualizationInfo(const KyString& path, const KyString& topicFolder,
                                                           const KyString& fileName, KyResult* pResult) override;
   KySmartPtr<KyBcfArchive> getArchive(const KyString& path, KyResult* pResult) override;
-  // The topic of every topic folder, in directory order.
+  // The topic of every topic folder (a folder with a markup), in directory order.
   virtual KyArray<KySmartPtr<KyBcfTopic>> getTopics(const KyString& path, KyResult* pResult);
 
   // The deflate level that saves pack documents and attachments with: 1,

@@ -39,6 +39,15 @@ namespace
 {
 const char kMarkupFile[] = "markup.bcf";
 
+// The file an info is saved to, else the one it was read from.
+KyString fileOf(const KyBcfTopicFolder& folder, const KyBcfVisualizationInfo& info)
+{
+  KyString file = folder.savedFileOf(info);
+  if (file.isEmpty())
+    file = info.getFileName();
+  return file.isEmpty() ? KyString("?") : file;
+}
+
 // The checks of one element: its place (file and element path) and the
 // name that its sentences start with.
 class Check
@@ -283,8 +292,7 @@ KyBcfFindings ofTopicFolder(const KyBcfTopicFolder& folder, const KyString& fold
     markup(findings, directory + kMarkupFile, folder);
   for (const KySmartPtr<KyBcfVisualizationInfo>& info : folder.getVisualizationInfo())
     if (!info.isNull())
-      visualizationInfo(findings, directory + (info->getFileName().isEmpty() ? KyString("?") : info->getFileName()),
-                        *info);
+      visualizationInfo(findings, directory + fileOf(folder, *info), *info);
   return findings;
 }
 

@@ -55,8 +55,20 @@ KyBcfViewPoint* KyBcfTopicFolder::entryOf(const KyBcfVisualizationInfo& info) co
   return entries.size() == 1 && m_visualizationInfo.size() == 1 ? entries[0].get() : nullptr;
 }
 
-// A single info is saved as viewpoint.bcfv whatever its entry names; with
-// more, each is saved under its entry's file name, so two must not share one.
+// A topic's only info is saved as viewpoint.bcfv, so that readers that look
+// for that name find it, whatever its entry named.
+KyString KyBcfTopicFolder::savedFileOf(const KyBcfVisualizationInfo& info) const
+{
+  const KyBcfViewPoint* entry = entryOf(info);
+  if (!entry)
+    return KyString();
+  if (m_visualizationInfo.size() == 1)
+    return "viewpoint.bcfv";
+  return entry->isViewpointUnset() ? KyString() : entry->getViewpoint();
+}
+
+// With more than one info, each is saved under its entry's file name, so two
+// must not share an entry.
 KyArray<KyString> KyBcfTopicFolder::filingProblems() const
 {
   KyArray<KyString> problems;

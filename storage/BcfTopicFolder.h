@@ -28,6 +28,9 @@ class KyBcfTopicFolder : public KyRxObject
   // the entry naming the file the info was read from, else, for a topic's
   // only info, its only entry. Null when there is none.
   KyBcfViewPoint* entryOf(const KyBcfVisualizationInfo& info) const;
+  // The file info is saved to: viewpoint.bcfv for a topic's only info,
+  // else the file its entry names; empty when it has no entry naming one.
+  KyString savedFileOf(const KyBcfVisualizationInfo& info) const;
   // Why the infos cannot be filed, one sentence per info; empty when each
   // has an entry of its own that names a file.
   KyArray<KyString> filingProblems() const;

@@ -348,9 +348,15 @@ TEST(ArchiveReading, GetTopicsListsTheTopicOfEveryFolder)
   std::set<std::string> guids{topics[0]->getGuid().toString(1).utf8(), topics[1]->getGuid().toString(1).utf8()};
   EXPECT_EQ(std::set<std::string>({kTopicA, kTopicB}), guids);
 
+  // A folder without markup holds attachments, not a topic.
+  KyString attachments = sandbox.archive("attachments.bcf", {{"bcf.version", versionXml()},
+                                                             {a + "/markup.bcf", markupXml(kTopicA)},
+                                                             {"T/snapshot.png", "png"}});
+  EXPECT_EQ(1u, sandbox.accessor->getTopics(attachments, &result).size());
+  EXPECT_EQ(eOk, result);
   KyString bad = sandbox.archive("bad.bcf", {{"bcf.version", versionXml()},
                                              {a + "/markup.bcf", markupXml(kTopicA)},
-                                             {"T/snapshot.png", "png"}});
+                                             {"T/markup.bcf", "<Markup"}});
   EXPECT_TRUE(sandbox.accessor->getTopics(bad, &result).isEmpty());
   EXPECT_EQ(eXmlLoadError, result);
 }
