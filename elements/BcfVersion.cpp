@@ -29,9 +29,16 @@ KyResult KyBcfVersion::inFields(TiXmlElement* element)
 }
 
 // A 2.0 archive holds nothing that 2.1 cannot, once its forms are mapped:
-// it is saved in 2.1 form and says so.
+// it is saved in 2.1 form and says so. One that names no version is read
+// as 2.1 too.
 void KyBcfVersion::mapEarlierVersion()
 {
+  if (isVersionIdUnset())
+  {
+    m_versionId = "2.1";
+    KyBcfReading::report(KyBcfFinding::eDefaulted, "no VersionId: read and saved as 2.1", "@VersionId");
+    return;
+  }
   if (m_versionId != KyString("2.0"))
     return;
   m_versionId = "2.1";

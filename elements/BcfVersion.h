@@ -24,7 +24,7 @@ class KyBcfVersion : public KyBcfElement
   // Whether the library reads archives of this version: 2.0 and 2.1.
   bool isReadable() const;
 
-  // Reads VersionId 2.0 as 2.1, reported.
+  // Reads VersionId 2.0, or none, as 2.1, reported.
   KyResult inFields(TiXmlElement* element) override;
   KyResult outFields(TiXmlElement* element) const override;
   // Always true: an archive of any version is accepted.

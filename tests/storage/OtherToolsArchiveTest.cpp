@@ -194,6 +194,8 @@ std::vector<FormCase> formCases()
        {{"bcf.version", "VersionId=\"2.1\"><DetailedVersion>2.1</DetailedVersion>"},
         {"project.bcfp", "<Project ProjectId=\"\"><Name>P</Name></Project>"}},
        {{"bcf.version", "2.0"}}},
+      {"a version that names none", {{"bcf.version", "<Version/>"}, {kMarkup, markup("")}},
+       {"defaulted bcf.version Version/@VersionId"}, {{"bcf.version", "VersionId=\"2.1\""}}, {}},
       {"a field of view beyond 60 is kept, with a warning",
        oneViewpoint("<PerspectiveCamera><CameraViewPoint><X>1</X><Y>2</Y><Z>3</Z></CameraViewPoint>"
                     "<CameraDirection><X>0</X><Y>0</Y><Z>-1</Z></CameraDirection>"

@@ -57,8 +57,6 @@ std::string loadFailure(KyBcfDataAccessorXml& accessor, const std::string& path,
     return "no bcf.version: not a BCF 2.x archive";
   if (version.isNull())
     return withResult("bcf.version cannot be read", versionResult);
-  if (version->isVersionIdUnset())
-    return "bcf.version names no version: not a BCF 2.x archive";
   if (!version->isReadable())
     return "BCF " + version->getVersionId().utf8() + " archives are not read yet";
   return describeResult(result);
