@@ -163,6 +163,35 @@ TEST(Session, ValidateArchiveTellsValidityByItsReturnValueOnly)
   EXPECT_EQ(eKeyNotFound, result);
 }
 
+// One list: what reading found, then what blocks saving now, so that it
+// follows the archive as the host mends it.
+TEST(Session, FindingsHoldWhatReadingFoundThenTheProblemsOfNow)
+{
+  KySmartPtr<KyBcfSession> session = KyBcfSession::createObject("Ann", "ToolX", nullptr);
+  KySmartPtr<KyBcfArchive> archive = makeArchive("P");
+  KyBcfFinding mapped{KyBcfFinding::eMapped, "bcf.version", "Version/@VersionId", "read as 2.1"};
+  archive->setFindings({mapped});
+  archive->getProjectExtension()->setExtensionSchema(Utils::getUnset<KyString>());
+  session->addArchive(archive);
+
+  KyResult result = eNullPtr;
+  KyBcfFindings findings = session->getFindings("P", &result);
+  EXPECT_EQ(eOk, result);
+  ASSERT_EQ(2u, findings.size());
+  EXPECT_STREQ("read as 2.1", findings[0].m_message);
+  EXPECT_EQ(KyBcfFinding::eProblem, findings[1].m_kind);
+  EXPECT_STREQ("project.bcfp", findings[1].m_file);
+  EXPECT_STREQ("ProjectExtension", findings[1].m_element);
+  EXPECT_STREQ("ProjectExtension has no ExtensionSchema", findings[1].m_message);
+  EXPECT_FALSE(session->validateArchive("P"));
+
+  archive->getProjectExtension()->setExtensionSchema("");
+  EXPECT_EQ(1u, session->getFindings("P").size());
+  EXPECT_TRUE(session->validateArchive("P"));
+  EXPECT_TRUE(session->getFindings("unknown", &result).isEmpty());
+  EXPECT_EQ(eKeyNotFound, result);
+}
+
 TEST(Session, RemoveArchiveHandsItBack)
 {
   KySmartPtr<KyBcfSession> session = KyBcfSession::createObject("Ann", "ToolX", nullptr);

@@ -548,6 +548,30 @@ TEST(ArchiveWriting, AttachmentsSurviveAndStaleDocumentsGo)
   EXPECT_EQ("ISO-10303-21;", entries["model.ifc"]);
 }
 
+// The viewpoint files that the library read go when nothing names them any
+// more (a deleted viewpoint, the only one renamed to viewpoint.bcfv); one
+// that no entry ever named stays.
+TEST(ArchiveWriting, OnlyViewpointFilesTheLibraryMadeStaleGo)
+{
+  Sandbox sandbox;
+  std::string topic = kTopicA;
+  KyString path = sandbox.archive("Issues.bcf",
+                                  {{"bcf.version", versionXml()},
+                                   {topic + "/markup.bcf", markupXml(kTopicA, {{kViewA, "a.bcfv", ""}, {kViewB, "b.bcfv", ""}})},
+                                   {topic + "/a.bcfv", visualizationXml(kViewA)},
+                                   {topic + "/b.bcfv", visualizationXml(kViewB)},
+                                   {topic + "/c.bcfv", visualizationXml(kViewC)}});
+  KySmartPtr<KyBcfArchive> archive = load(sandbox, path);
+  ASSERT_FALSE(archive.isNull());
+  KyBcfTopicFolder& folder = topicFolder(*archive, kTopicA);
+  folder.getVisualizationInfo().removeAt(1);
+  folder.getMarkup()->getViewpoints().removeAt(1);
+  std::string saved = sandbox.path("saved.bcf");
+  ASSERT_EQ(eOk, sandbox.accessor->putArchive(KyString(saved), archive));
+  EXPECT_EQ(sorted({"bcf.version", topic + "/c.bcfv", topic + "/markup.bcf", topic + "/viewpoint.bcfv"}),
+            zipNames(saved));
+}
+
 TEST(ArchiveWriting, SavingBackToTheSourceKeepsItsWorkFolder)
 {
   Sandbox sandbox;
