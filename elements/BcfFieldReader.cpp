@@ -68,12 +68,6 @@ void FieldReader::integer(const char* name, int& field)
     reportUnreadable(m_name, m_text, m_child, "an integer from -2147483648 to 2147483646", "left unset");
 }
 
-void FieldReader::boolean(const char* name, bool& field)
-{
-  if (take(name) && !Utils::parseBool(m_text, field))
-    reportUnreadable(m_name, m_text, m_child, "true or false", "given its default");
-}
-
 void FieldReader::boolean(const char* name, KyBcfFlag& field)
 {
   bool value = false;

@@ -32,7 +32,6 @@ public:
   void text(const char* name, KyString& field);
   void number(const char* name, double& field);
   void integer(const char* name, int& field);
-  void boolean(const char* name, bool& field);
   void boolean(const char* name, KyBcfFlag& field);
   void guid(const char* name, KyGUID& field);
   void timeStamp(const char* name, KySmartPtr<KyBcfTimeStamp>& field);
@@ -67,8 +66,9 @@ public:
   template <class T>
   void list(const char* name, KySmartPtr<T>& field, bool (T::*isEmpty)() const)
   {
+    const bool offered = !m_taken;
     child(name, field);
-    if (m_child && m_taken && m_result == eOk && !field.isNull() && ((*field).*isEmpty)())
+    if (offered && m_taken && m_result == eOk && !field.isNull() && ((*field).*isEmpty)())
     {
       field = nullptr;
       reportEmpty();
@@ -80,8 +80,9 @@ public:
   template <class T>
   void appendFormer(const char* formerName, const char* name, KyArray<KySmartPtr<T>>& field)
   {
+    const bool offered = !m_taken;
     append(formerName, field);
-    if (m_child && m_taken && m_result == eOk && Ky_stricmp(m_name, formerName) == 0)
+    if (offered && m_taken && m_result == eOk)
       reportMapped(name);
   }
 
