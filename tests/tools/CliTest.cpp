@@ -302,6 +302,9 @@ TEST_F(Cli, BadInputGivesAMessageAndTheDocumentedStatus)
 {
   BcfTest::writeFile(path("text.bcf"), "just text");
   BcfTest::runCommand("cd " + shellQuoted(m_dir.path()) + " && echo x > readme.txt && zip -q noversion.bcf readme.txt");
+  BcfTest::runCommand("mkdir -p " + shellQuoted(path("three/")));
+  BcfTest::writeFile(path("three/bcf.version"), "<Version VersionId=\"3.0\"/>");
+  BcfTest::runCommand("cd " + shellQuoted(path("three/")) + " && zip -q ../three.bcf bcf.version");
   std::string file = path("good.bcf");
   newArchive(file, "t");
   const std::string good = BcfTest::readFile(file);
@@ -317,6 +320,7 @@ TEST_F(Cli, BadInputGivesAMessageAndTheDocumentedStatus)
       {"info " + shellQuoted(path("missing.bcf")), 2, "cannot load '" + path("missing.bcf") + "': no such file"},
       {"info " + shellQuoted(path("text.bcf")), 2, "not a zip archive"},
       {"info " + shellQuoted(path("noversion.bcf")), 2, "no bcf.version: not a BCF 2.x archive"},
+      {"info " + shellQuoted(path("three.bcf")), 2, "BCF 3.0 archives are not read yet"},
       {"info " + shellQuoted(path("truncated.bcf")), 2,
        "a truncated zip archive: its central directory is missing (eFileAccessError, 48)"},
       {"info " + shellQuoted(path("noextension")), 0, ""},
