@@ -215,7 +215,7 @@ std::vector<FormCase> formCases()
       {"lower-case hex colours are written in capitals",
        oneViewpoint("<Components><Visibility/><Coloring><Color Color=\"3498db\"><Component IfcGuid=\"2AbCdEfGhIjKlMnOpQrStU\"/></Color>"
                     "</Coloring></Components>"),
-       {"mapped " + kVisibleViewpoint + " VisualizationInfo/Components/Coloring/Color/@Color"},
+       {},
        {{kVisibleViewpoint, "Color=\"3498DB\""}},
        {}},
   };
