@@ -286,17 +286,24 @@ TEST(ArchiveReading, TopicsGetTheFolderThatTheirGuidNames)
   }
 }
 
+// Topic A with entries for views A and B in the files a and b, and a file
+// stray holding view C that no entry names.
+KyString twoViewpointsAndAStray(const Sandbox& sandbox, const std::string& a, const std::string& b,
+                                const std::string& stray)
+{
+  const std::string topic = kTopicA;
+  return sandbox.archive("Issues.bcf", {{"bcf.version", versionXml()},
+                                        {topic + "/markup.bcf", markupXml(kTopicA, {{kViewA, a, ""}, {kViewB, b, ""}})},
+                                        {topic + "/" + a, visualizationXml(kViewA)},
+                                        {topic + "/" + b, visualizationXml(kViewB)},
+                                        {topic + "/" + stray, visualizationXml(kViewC)}});
+}
+
 TEST(ArchiveReading, InfosAreTheFilesTheEntriesName)
 {
   Sandbox sandbox;
-  std::string topic = kTopicA;
-  KyString path = sandbox.archive(
-      "Issues.bcf", {{"bcf.version", versionXml()},
-                     {topic + "/markup.bcf", markupXml(kTopicA, {{kViewA, "viewpoint.bcfv", ""}, {kViewB, "second.bcfv", ""}})},
-                     {topic + "/viewpoint.bcfv", visualizationXml(kViewA)},
-                     {topic + "/second.bcfv", visualizationXml(kViewB)},
-                     {topic + "/third.bcfv", visualizationXml(kViewC)}});
-  KySmartPtr<KyBcfArchive> archive = load(sandbox, path);
+  KySmartPtr<KyBcfArchive> archive =
+      load(sandbox, twoViewpointsAndAStray(sandbox, "viewpoint.bcfv", "second.bcfv", "third.bcfv"));
   ASSERT_FALSE(archive.isNull());
   const KyBcfTopicFolder::VisualizationInfos& infos = topicFolder(*archive, kTopicA).getVisualizationInfo();
   ASSERT_EQ(2u, infos.size());
@@ -555,13 +562,7 @@ TEST(ArchiveWriting, OnlyViewpointFilesTheLibraryMadeStaleGo)
 {
   Sandbox sandbox;
   std::string topic = kTopicA;
-  KyString path = sandbox.archive("Issues.bcf",
-                                  {{"bcf.version", versionXml()},
-                                   {topic + "/markup.bcf", markupXml(kTopicA, {{kViewA, "a.bcfv", ""}, {kViewB, "b.bcfv", ""}})},
-                                   {topic + "/a.bcfv", visualizationXml(kViewA)},
-                                   {topic + "/b.bcfv", visualizationXml(kViewB)},
-                                   {topic + "/c.bcfv", visualizationXml(kViewC)}});
-  KySmartPtr<KyBcfArchive> archive = load(sandbox, path);
+  KySmartPtr<KyBcfArchive> archive = load(sandbox, twoViewpointsAndAStray(sandbox, "a.bcfv", "b.bcfv", "c.bcfv"));
   ASSERT_FALSE(archive.isNull());
   KyBcfTopicFolder& folder = topicFolder(*archive, kTopicA);
   folder.getVisualizationInfo().removeAt(1);
