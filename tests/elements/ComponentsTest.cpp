@@ -109,7 +109,7 @@ TEST(ViewSetupHints, FlagsAreWrittenInOrderWhenTheFileGaveThem)
   const Case cases[] = {
       {"<ViewSetupHints/>", "<ViewSetupHints />"},
       {"<ViewSetupHints SpacesVisible=\"TRUE\" SpaceBoundariesVisible=\"1\" OpeningsVisible=\"yes\"/>",
-       "<ViewSetupHints SpacesVisible=\"true\" SpaceBoundariesVisible=\"true\" OpeningsVisible=\"false\" />"},
+       "<ViewSetupHints SpacesVisible=\"true\" SpaceBoundariesVisible=\"true\" />"}, // "yes" is no boolean
       {"<ViewSetupHints openingsvisible=\"true\" SPACESVISIBLE=\"True\"><SpaceBoundariesVisible>true"
        "</SpaceBoundariesVisible></ViewSetupHints>",
        "<ViewSetupHints SpacesVisible=\"true\" OpeningsVisible=\"true\" />"},

@@ -102,9 +102,9 @@ TEST(ReadingFindings, AnEightBitEncodingIsReportedAsDecodedOrNot)
     {
       KyBcfReading reading(findings, "f");
       ASSERT_EQ(eOk, BcfTest::readText(std::string("<?xml version='1.0' encoding='") + c.encoding +
-                                       "'?><Version><DetailedVersion>\xE9</DetailedVersion></Version>"));
+                                       "'?><Version VersionId='2.1'><DetailedVersion>\xE9</DetailedVersion></Version>"));
       ASSERT_EQ(eOk, BcfTest::readText(std::string("<?xml version='1.0' encoding='") + c.encoding +
-                                       "'?><Version><DetailedVersion>ascii</DetailedVersion></Version>"));
+                                       "'?><Version VersionId='2.1'><DetailedVersion>ascii</DetailedVersion></Version>"));
     }
     ASSERT_EQ(1u, findings.size()) << c.encoding << ": text of ASCII alone needs no finding";
     EXPECT_EQ(c.finding, describe(findings[0]));
