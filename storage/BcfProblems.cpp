@@ -227,7 +227,7 @@ void topic(const Check& markup, const KySmartPtr<KyBcfTopic>& topic)
       check.below("RelatedTopic").require(!related->isGuidUnset(), "Guid");
 }
 
-void comment(const Check& markup, const KyBcfComment& comment)
+void comment(const Check& markup, const KyBcfMarkup& owner, const KyBcfComment& comment)
 {
   Check check = markup.below("Comment", comment.isGuidUnset() ? "Comment" : "Comment " + shortGuid(comment.getGuid()));
   check.require(!comment.isDateUnset(), "Date")
@@ -235,7 +235,12 @@ void comment(const Check& markup, const KyBcfComment& comment)
       .require(!comment.isCommentUnset(), "Comment")
       .require(!comment.isGuidUnset(), "Guid");
   if (const KySmartPtr<KyBcfGUIDAttribute>& viewpoint = comment.getViewpoint())
+  {
     check.below("Viewpoint").require(!viewpoint->isGuidUnset(), "Guid");
+    if (!owner.isViewpointOfComment(comment))
+      check.add(KyBcfFinding::eProblem, "names viewpoint " + viewpoint->getGuid().toString(1).utf8() +
+                                            ", which no Viewpoints entry of the topic carries");
+  }
 }
 
 void markup(KyBcfFindings& findings, const KyString& file, const KyBcfTopicFolder& folder)
@@ -248,7 +253,7 @@ void markup(KyBcfFindings& findings, const KyString& file, const KyBcfTopicFolde
   topic(check, markup.getTopic());
   for (const KySmartPtr<KyBcfComment>& entry : markup.getComment())
     if (!entry.isNull())
-      comment(check, *entry);
+      comment(check, markup, *entry);
   Check viewpoints = check.below("Viewpoints", "Viewpoints entry");
   for (const KySmartPtr<KyBcfViewPoint>& entry : markup.getViewpoints())
     if (!entry.isNull() && entry->isGuidUnset())

@@ -246,6 +246,21 @@ bool hasFinding(const KyBcfFindings& findings, const std::string& part)
   return false;
 }
 
+// A problem names the file, the element and the rule it breaks.
+TEST(OtherTools, ProblemsNameTheirFileElementAndRule)
+{
+  KySmartPtr<KyBcfMarkup> markup = parseMarkup(
+      "<Markup><Topic Guid=\"" + kTopic + "\"><Title>t</Title><CreationDate>2020-03-01T10:00:00Z</CreationDate></Topic>"
+      "<Comment Guid=\"" + std::string(kViewC) + "\"><Date>2020-03-01T10:00:00Z</Date><Author>a</Author><Comment>c</Comment>"
+      "<Viewpoint Guid=\"" + std::string(kViewB) + "\"/></Comment></Markup>");
+  KySmartPtr<KyBcfTopicFolder> folder = KyBcfTopicFolder::createObject(markup, {});
+  EXPECT_EQ("problem T/markup.bcf Markup/Topic: Topic has no CreationAuthor\n"
+            "problem T/markup.bcf Markup/Comment: Comment c56a4180 names viewpoint " + std::string(kViewB) +
+                ", which no Viewpoints entry of the topic carries\n",
+            describeAll(Problems::ofTopicFolder(*folder, "T")));
+  EXPECT_FALSE(folder->validate());
+}
+
 TEST(OtherTools, EveryFormReadsSavesAsValidAndReadsBack)
 {
   for (const FormCase& c : formCases())
