@@ -139,11 +139,14 @@ void printTable(const std::vector<ArchiveRun>& runs)
     printRun(run);
 }
 
-void printTargets(const std::vector<ArchiveRun>& topicRuns, const ArchiveRun& bigViewpoint)
+void printTargets(const std::vector<ArchiveRun>& topicRuns, const std::vector<ArchiveRun>& versionRuns,
+                  const ArchiveRun& bigViewpoint)
 {
-  printRatioTarget("loadProject within 1.25x of the load floor", topicRuns, 1.25, loadRatio);
-  printRatioTarget("saveProject within 1.25x of the write floor", topicRuns, 1.25, saveRatio);
-  std::vector<ArchiveRun> all = topicRuns;
+  std::vector<ArchiveRun> bothVersions = topicRuns;
+  bothVersions.insert(bothVersions.end(), versionRuns.begin(), versionRuns.end());
+  printRatioTarget("loadProject within 1.25x of the load floor", bothVersions, 1.25, loadRatio);
+  printRatioTarget("saveProject within 1.25x of the write floor", bothVersions, 1.25, saveRatio);
+  std::vector<ArchiveRun> all = bothVersions;
   all.push_back(bigViewpoint);
   printRatioTarget("load + save within 1.25x of the round-trip floor", all, 1.25, copyRatio);
   printLinearTarget(topicRuns);

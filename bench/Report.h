@@ -11,5 +11,6 @@ namespace Bench
 void printTable(const std::vector<ArchiveRun>& runs);
 
 // Prints each target with the ratios that decide it, and whether it is met.
-void printTargets(const std::vector<ArchiveRun>& topicRuns, const ArchiveRun& bigViewpoint);
+void printTargets(const std::vector<ArchiveRun>& topicRuns, const std::vector<ArchiveRun>& versionRuns,
+                  const ArchiveRun& bigViewpoint);
 } // namespace Bench

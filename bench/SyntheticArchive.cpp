@@ -198,8 +198,10 @@ struct NewArchive
                            static_cast<unsigned int>(snapshot.size()), &result);
   }
 
-  KyResult save(const std::string& path)
+  KyResult save(const std::string& path, const std::string& version = "2.1")
   {
+    if (result == eOk)
+      session->setArchiveVersion(key, version.c_str(), &result);
     if (result == eOk)
       session->saveProject(key, path.c_str(), nullptr, &result);
     return result;
@@ -211,7 +213,8 @@ struct NewArchive
 };
 } // namespace
 
-KyResult writeTopicsArchive(const std::string& path, unsigned int topics, const std::string& scratch)
+KyResult writeTopicsArchive(const std::string& path, unsigned int topics, const std::string& scratch,
+                            const std::string& version)
 {
   const TopicParts parts;
   NewArchive archive(scratch);
@@ -224,7 +227,7 @@ KyResult writeTopicsArchive(const std::string& path, unsigned int topics, const 
     if (!folder.isNull())
       archive.addViewpoint(folder, fullViewpoint(*archive.session, number), parts.snapshot);
   }
-  return archive.save(path);
+  return archive.save(path, version);
 }
 
 KyResult writeBigViewpointArchive(const std::string& path, unsigned int components, const std::string& scratch)

@@ -87,12 +87,12 @@ std::string withThousands(unsigned int value)
 
 // Writes the archive in a child process of its own, as every phase runs.
 bool writeArchive(const std::string& path, const std::string& scratch, unsigned int topics,
-                  unsigned int components)
+                  unsigned int components, const std::string& version)
 {
   return Bench::runInChild([=] {
     if (kyBcfInitialize() != eOk || !fs::create_directory(scratch))
       return false;
-    const KyResult result = topics ? Bench::writeTopicsArchive(path, topics, scratch + "/")
+    const KyResult result = topics ? Bench::writeTopicsArchive(path, topics, scratch + "/", version)
                                    : Bench::writeBigViewpointArchive(path, components, scratch + "/");
     const bool released = kyBcfUninitialize() == eOk;
     fs::remove_all(scratch);
@@ -102,13 +102,13 @@ bool writeArchive(const std::string& path, const std::string& scratch, unsigned 
 
 // Writes one archive, measures it and removes it again.
 Bench::ArchiveRun benchOne(const std::string& folder, const std::string& label, unsigned int topics,
-                           unsigned int components, unsigned int repeat)
+                           unsigned int components, unsigned int repeat, const std::string& version = "2.1")
 {
   std::fprintf(stderr, "bcf-bench: %s\n", label.c_str());
   const std::string path = folder + "/archive.bcf";
   Bench::ArchiveRun run;
   run.label = label;
-  if (writeArchive(path, folder + "/new", topics, components) && fs::create_directory(folder + "/work"))
+  if (writeArchive(path, folder + "/new", topics, components, version) && fs::create_directory(folder + "/work"))
     run = Bench::benchArchive(label, topics ? topics : 1, path, folder + "/work", repeat);
   fs::remove_all(folder + "/work");
   fs::remove(path);
@@ -149,16 +149,25 @@ int main(int argc, char** argv)
   std::vector<Bench::ArchiveRun> topicRuns;
   for (unsigned int topics : options.topicCounts)
     topicRuns.push_back(benchOne(folder, withThousands(topics) + " topics", topics, 0, options.repeat));
+  // The same topics in the 3.0 form, at the first size.
+  std::vector<Bench::ArchiveRun> versionRuns;
+  if (!options.topicCounts.empty())
+  {
+    const unsigned int topics30 = options.topicCounts.front();
+    versionRuns.push_back(
+        benchOne(folder, withThousands(topics30) + " topics, 3.0", topics30, 0, options.repeat, "3.0"));
+  }
   const Bench::ArchiveRun bigViewpoint =
       benchOne(folder, "1 viewpoint, " + withThousands(options.bigViewpointComponents) + " components", 0,
                options.bigViewpointComponents, options.repeat);
   fs::remove_all(folder);
 
   std::vector<Bench::ArchiveRun> all = topicRuns;
+  all.insert(all.end(), versionRuns.begin(), versionRuns.end());
   all.push_back(bigViewpoint);
   Bench::printTable(all);
   std::printf("\n");
-  Bench::printTargets(topicRuns, bigViewpoint);
+  Bench::printTargets(topicRuns, versionRuns, bigViewpoint);
   for (const Bench::ArchiveRun& run : all)
     if (!run.ran())
     {

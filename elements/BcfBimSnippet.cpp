@@ -7,6 +7,11 @@ namespace KyBcf
 {
 KY_RX_DEFINE_MEMBERS(KyBcfBimSnippet, KyBcfElement)
 
+namespace
+{
+constexpr Place kIsExternal = Place("isExternal").as30("IsExternal");
+}
+
 KyBcfBimSnippet::KyBcfBimSnippet()
     : m_reference(Utils::getUnset<KyString>()), m_referenceSchema(Utils::getUnset<KyString>()),
       m_snippetType(Utils::getUnset<KyString>())
@@ -22,7 +27,7 @@ KyResult KyBcfBimSnippet::inFields(TiXmlElement* element)
     return result;
   return readAttributes(element, [this](FieldReader& f) {
     f.text("SnippetType", m_snippetType);
-    f.boolean("isExternal", m_isExternal);
+    f.boolean(kIsExternal, m_isExternal);
   });
 }
 
@@ -32,9 +37,13 @@ KyResult KyBcfBimSnippet::outFields(TiXmlElement* element) const
   out.text("Reference", m_reference);
   out.text("ReferenceSchema", m_referenceSchema);
   out.attribute("SnippetType", m_snippetType);
-  out.attribute("isExternal", m_isExternal);
+  out.attribute(kIsExternal, m_isExternal);
   return out.result();
 }
 
-bool KyBcfBimSnippet::validate() const { return !Utils::isUnset(m_snippetType); }
+bool KyBcfBimSnippet::validate() const
+{
+  return isRequiredTextSet(m_snippetType) && (KyBcfFormScope::current() == eForm21 ||
+                                              (isRequiredTextSet(m_reference) && isRequiredTextSet(m_referenceSchema)));
+}
 } // namespace KyBcf

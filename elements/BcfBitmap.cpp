@@ -4,6 +4,9 @@
 #include "BcfFieldReader.h"
 #include "BcfFieldWriter.h"
 
+#include <cctype>
+#include <string>
+
 namespace KyBcf
 {
 // A host that forgets the height gets an invalid bitmap, not an arbitrary one.
@@ -13,6 +16,23 @@ KyBcfBitmapData::KyBcfBitmapData()
 }
 
 KY_RX_DEFINE_MEMBERS(KyBcfBitmap, KyBcfElement)
+
+namespace
+{
+constexpr Place kFormat = Place("Bitmap").as30("Format");
+
+// The format names PNG and JPG in the letter case of the form: upper case
+// in 2.1, lower case in 3.0. Other texts are written as they are.
+KyString formatForForm(const KyString& format)
+{
+  if (Utils::isUnset(format) || (Ky_stricmp(format, "png") != 0 && Ky_stricmp(format, "jpg") != 0))
+    return format;
+  std::string text = format.utf8();
+  for (char& c : text)
+    c = static_cast<char>(KyBcfFormScope::current() == eForm30 ? std::tolower(c) : std::toupper(c));
+  return KyString(text);
+}
+} // namespace
 
 KyBcfBitmap& KyBcfBitmap::operator=(const KyBcfBitmapData& data)
 {
@@ -28,7 +48,7 @@ bool KyBcfBitmap::isHeightUnset() const { return Utils::isUnset(m_height); }
 KyResult KyBcfBitmap::inFields(TiXmlElement* element)
 {
   KyResult result = readChildren(element, [this](FieldReader& f) {
-    f.text("Bitmap", m_bitmap);
+    f.text(kFormat, m_bitmap);
     f.text("Reference", m_reference);
     f.child("Location", m_location);
     f.child("Normal", m_normal);
@@ -43,7 +63,7 @@ KyResult KyBcfBitmap::inFields(TiXmlElement* element)
 KyResult KyBcfBitmap::outFields(TiXmlElement* element) const
 {
   FieldWriter out(element);
-  out.text("Bitmap", m_bitmap);
+  out.text(kFormat, formatForForm(m_bitmap));
   out.text("Reference", m_reference);
   out.child("Location", m_location);
   out.child("Normal", m_normal);
@@ -55,7 +75,7 @@ KyResult KyBcfBitmap::outFields(TiXmlElement* element) const
 
 bool KyBcfBitmap::validate() const
 {
-  return !isBitmapUnset() && !isReferenceUnset() && isSetAndValid(m_location) && isSetAndValid(m_normal) &&
+  return isRequiredTextSet(m_bitmap) && isRequiredTextSet(m_reference) && isSetAndValid(m_location) && isSetAndValid(m_normal) &&
          isSetAndValid(m_up) && !isHeightUnset();
 }
 } // namespace KyBcf

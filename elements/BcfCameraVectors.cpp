@@ -29,8 +29,19 @@ void KyBcfCameraVectors::writeVectors(FieldWriter& out) const
   out.child("CameraUpVector", m_cameraUpVector);
 }
 
+namespace
+{
+// 3.0 says to take 1.0 for a camera from an earlier version.
+constexpr Place kAspectRatio = Place("AspectRatio").only30().fallback30("1.0");
+} // namespace
+
+void KyBcfCameraVectors::readAspectRatio(FieldReader& f) { f.number(kAspectRatio, m_aspectRatio); }
+
+void KyBcfCameraVectors::writeAspectRatio(FieldWriter& out) const { out.number(kAspectRatio, m_aspectRatio); }
+
 bool KyBcfCameraVectors::areVectorsValid() const
 {
-  return isSetAndValid(m_cameraViewPoint) && isSetAndValid(m_cameraDirection) && isSetAndValid(m_cameraUpVector);
+  return isSetAndValid(m_cameraViewPoint) && isSetAndValid(m_cameraDirection) && isSetAndValid(m_cameraUpVector) &&
+         (isAspectRatioUnset() || m_aspectRatio > 0);
 }
 } // namespace KyBcf

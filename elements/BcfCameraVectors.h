@@ -17,6 +17,8 @@ public:
   KY_BCF_READ_ONLY_FIELD(KySmartPtr<KyBcfPoint>, CameraViewPoint, m_cameraViewPoint)
   KY_BCF_READ_ONLY_FIELD(KySmartPtr<KyBcfDirection>, CameraDirection, m_cameraDirection)
   KY_BCF_READ_ONLY_FIELD(KySmartPtr<KyBcfDirection>, CameraUpVector, m_cameraUpVector)
+  // Width over height of the view; 3.0 holds it, 2.1 has no place for it.
+  KY_BCF_FIELD(double, AspectRatio, m_aspectRatio)
 
 protected:
   KyBcfCameraVectors() = default;
@@ -26,11 +28,15 @@ protected:
                   const KySmartPtr<KyBcfDirection>& upVector);
   void readVectors(FieldReader& f);
   void writeVectors(FieldWriter& out) const;
+  // After the kind's own field, as the schemas order it.
+  void readAspectRatio(FieldReader& f);
+  void writeAspectRatio(FieldWriter& out) const;
   // Each vector is set and valid.
   bool areVectorsValid() const;
 
   KySmartPtr<KyBcfPoint> m_cameraViewPoint;
   KySmartPtr<KyBcfDirection> m_cameraDirection;
   KySmartPtr<KyBcfDirection> m_cameraUpVector;
+  double m_aspectRatio = Consts::KyNan;
 };
 } // namespace KyBcf

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BcfForm.h"
 #include "platform/KyArray.h"
 #include "platform/KySmartPtr.h"
 
@@ -29,6 +30,13 @@ bool hasSetEntry(const KyArray<KySmartPtr<T>>& list)
     if (!entry.isNull())
       return true;
   return false;
+}
+
+// A list that 2.1 requires to hold an entry; 3.0 allows it empty.
+template <class T>
+bool hasEntryIfRequired(const KyArray<KySmartPtr<T>>& list)
+{
+  return hasSetEntry(list) || KyBcfFormScope::current() == eForm30;
 }
 
 // Every entry of a list is valid; null entries are skipped.

@@ -32,6 +32,8 @@ KyString upperCase(const KyString& color)
     c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return KyString(text);
 }
+
+constexpr Place kComponent = Place("Component").wrapped30("Components");
 } // namespace
 
 KyBcfColorData::KyBcfColorData() : m_color(Utils::getUnset<KyString>()) {}
@@ -49,7 +51,7 @@ bool KyBcfColor::isColorUnset() const { return Utils::isUnset(m_color); }
 
 KyResult KyBcfColor::inFields(TiXmlElement* element)
 {
-  KyResult result = readChildren(element, [this](FieldReader& f) { f.append("Component", m_component); });
+  KyResult result = readChildren(element, [this](FieldReader& f) { f.append(kComponent, m_component); });
   if (result != eOk)
     return result;
   return readAttributes(element, [this](FieldReader& f) { f.text("Color", m_color); });
@@ -58,13 +60,15 @@ KyResult KyBcfColor::inFields(TiXmlElement* element)
 KyResult KyBcfColor::outFields(TiXmlElement* element) const
 {
   FieldWriter out(element);
-  out.children("Component", m_component);
+  out.children(kComponent, m_component);
   out.attribute("Color", upperCase(m_color));
   return out.result();
 }
 
+// 2.1 may leave the colour out; 3.0 requires it.
 bool KyBcfColor::validate() const
 {
-  return !isComponentUnset() && areEntriesValid(m_component) && (isColorUnset() || isValidColor(m_color));
+  const bool color = isColorUnset() ? KyBcfFormScope::current() == eForm21 : isValidColor(m_color);
+  return !isComponentUnset() && areEntriesValid(m_component) && color;
 }
 } // namespace KyBcf

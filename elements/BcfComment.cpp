@@ -44,6 +44,8 @@ KyResult KyBcfComment::outFields(TiXmlElement* element) const
 
 bool KyBcfComment::validate() const
 {
-  return !isDateUnset() && !isAuthorUnset() && !isCommentUnset() && isUnsetOrValid(m_viewpoint) && !isGuidUnset();
+  // 3.0 lets a comment that refers to a viewpoint go without text.
+  const bool hasText = isRequiredTextSet(m_comment) || (KyBcfFormScope::current() == eForm30 && !isViewpointUnset());
+  return !isDateUnset() && isRequiredTextSet(m_author) && hasText && isUnsetOrValid(m_viewpoint) && !isGuidUnset();
 }
 } // namespace KyBcf

@@ -27,5 +27,5 @@ KyResult KyBcfComponentColoring::outFields(TiXmlElement* element) const
   return out.result();
 }
 
-bool KyBcfComponentColoring::validate() const { return !isColorUnset() && areEntriesValid(m_color); }
+bool KyBcfComponentColoring::validate() const { return hasEntryIfRequired(m_color) && areEntriesValid(m_color); }
 } // namespace KyBcf

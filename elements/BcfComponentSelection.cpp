@@ -28,5 +28,5 @@ KyResult KyBcfComponentSelection::outFields(TiXmlElement* element) const
   return out.result();
 }
 
-bool KyBcfComponentSelection::validate() const { return !isComponentUnset() && areEntriesValid(m_component); }
+bool KyBcfComponentSelection::validate() const { return hasEntryIfRequired(m_component) && areEntriesValid(m_component); }
 } // namespace KyBcf

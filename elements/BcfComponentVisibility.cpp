@@ -30,7 +30,7 @@ KyResult KyBcfComponentVisibility::inFields(TiXmlElement* element)
 KyResult KyBcfComponentVisibility::outFields(TiXmlElement* element) const
 {
   FieldWriter out(element);
-  out.child("Exceptions", m_exceptions);
+  out.list("Exceptions", m_exceptions);
   out.attribute("DefaultVisibility", m_defaultVisibility);
   return out.result();
 }

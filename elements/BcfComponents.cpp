@@ -9,6 +9,13 @@ namespace KyBcf
 {
 KY_RX_DEFINE_MEMBERS(KyBcfComponents, KyBcfElement)
 
+namespace
+{
+// 2.1 gives the hints first in the components, 3.0 first in the visibility.
+constexpr Place kViewSetupHints = Place("ViewSetupHints").inside30("Visibility").first();
+constexpr Place kVisibility = Place("Visibility").required21();
+}
+
 KySmartPtr<KyBcfComponents> KyBcfComponents::createObject(const KySmartPtr<KyBcfComponentVisibility>& visibility,
                                                           const KySmartPtr<KyBcfViewSetupHints>& viewSetupHints,
                                                           const KySmartPtr<KyBcfComponentSelection>& selection,
@@ -26,9 +33,9 @@ KyResult KyBcfComponents::inFields(TiXmlElement* element)
 {
   ListedComponents listed;
   KyResult result = readChildren(element, [this, &listed](FieldReader& f) {
-    f.child("ViewSetupHints", m_viewSetupHints);
+    f.child(kViewSetupHints, m_viewSetupHints);
     f.list("Selection", m_selection, &KyBcfComponentSelection::isComponentUnset);
-    f.child("Visibility", m_visibility);
+    f.child(kVisibility, m_visibility);
     f.list("Coloring", m_coloring, &KyBcfComponentColoring::isColorUnset);
     f.element("Component", [&listed](TiXmlElement* child) { return listed.read(child); });
   });
@@ -39,10 +46,10 @@ KyResult KyBcfComponents::inFields(TiXmlElement* element)
   return eOk;
 }
 
-// A Visibility is required; an empty one says no more than the file did.
+// 2.1 requires a Visibility; an empty one says no more than the file did.
 void KyBcfComponents::requireVisibility()
 {
-  if (!m_visibility.isNull() || isEmpty())
+  if (KyBcfFormScope::current() == eForm30 || !m_visibility.isNull() || isEmpty())
     return;
   m_visibility = KyBcfComponentVisibility::createObject();
   KyBcfReading::report(KyBcfFinding::eDefaulted, "no 'Visibility': an empty one is written", "Visibility");
@@ -56,16 +63,20 @@ bool KyBcfComponents::isEmpty() const
 KyResult KyBcfComponents::outFields(TiXmlElement* element) const
 {
   FieldWriter out(element);
-  out.child("ViewSetupHints", m_viewSetupHints);
-  out.child("Selection", m_selection);
-  out.child("Visibility", m_visibility);
-  out.child("Coloring", m_coloring);
+  out.list("Selection", m_selection);
+  // Components that hold nothing need no visibility either.
+  out.child(isEmpty() ? Place("Visibility") : kVisibility, m_visibility);
+  out.child(kViewSetupHints, m_viewSetupHints);
+  out.list("Coloring", m_coloring);
   return out.result();
 }
 
 bool KyBcfComponents::validate() const
 {
-  return isUnsetOrValid(m_viewSetupHints) && isUnsetOrValid(m_selection) && isSetAndValid(m_visibility) &&
+  // 2.1 requires a visibility, which is written empty where the components
+  // hold something else; components that hold nothing are no valid 2.1.
+  const bool visibility = isEmpty() ? KyBcfFormScope::current() == eForm30 : isUnsetOrValid(m_visibility);
+  return isUnsetOrValid(m_viewSetupHints) && isUnsetOrValid(m_selection) && visibility &&
          isUnsetOrValid(m_coloring);
 }
 } // namespace KyBcf

@@ -9,8 +9,9 @@
 
 namespace KyBcf
 {
-// Which components a viewpoint concerns and how they are shown. Only the
-// visibility is required.
+// Which components a viewpoint concerns and how they are shown. Every child
+// is optional; 2.1 requires a visibility, which is written empty (as a
+// finding) where there is none.
 class KyBcfComponents : public KyBcfElement
 {
   KY_RX_DECLARE_MEMBERS(KyBcfComponents);

@@ -27,5 +27,5 @@ KyResult KyBcfExceptions::outFields(TiXmlElement* element) const
   return out.result();
 }
 
-bool KyBcfExceptions::validate() const { return !isComponentUnset() && areEntriesValid(m_component); }
+bool KyBcfExceptions::validate() const { return hasEntryIfRequired(m_component) && areEntriesValid(m_component); }
 } // namespace KyBcf

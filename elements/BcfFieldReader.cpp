@@ -38,70 +38,100 @@ FieldReader::FieldReader(const char* name, const char* text, TiXmlElement* child
 
 bool FieldReader::take(const char* name)
 {
-  if (m_taken || Ky_stricmp(m_name, name) != 0)
+  if (m_taken || !FieldReading::sameName(m_name, name))
     return false;
   m_taken = true;
   return true;
 }
 
-void FieldReader::text(const char* name, KyString& field)
+namespace FieldReading
 {
-  if (take(name))
-    field = KyString(m_text, CP_SYSTEM);
+bool sameName(const char* a, const char* b) { return Ky_stricmp(a, b) == 0; }
+
+const char* textOf(TiXmlElement* element)
+{
+  const char* text = element->GetText();
+  return text ? text : "";
 }
 
-void FieldReader::number(const char* name, double& field)
+TiXmlElement* childNamed(TiXmlElement* parent, const char* name)
 {
-  if (!take(name))
-    return;
-  field = Utils::parseNumber(m_text);
-  if (Utils::isUnset(field))
-    reportUnreadable(m_name, m_text, m_child, "a number the field can hold", "left unset");
+  for (TiXmlElement* child = parent->FirstChildElement(); child; child = child->NextSiblingElement())
+    if (sameName(child->Value(), name))
+      return child;
+  return nullptr;
 }
 
-void FieldReader::integer(const char* name, int& field)
+bool holdsNothing(const TiXmlElement* element)
 {
-  if (!take(name))
-    return;
-  field = Utils::parseInteger(m_text);
-  if (Utils::isUnset(field))
-    reportUnreadable(m_name, m_text, m_child, "an integer from -2147483648 to 2147483646", "left unset");
+  if (element->FirstAttribute() || element->GetText())
+    return false;
+  for (const TiXmlElement* child = element->FirstChildElement(); child; child = child->NextSiblingElement())
+    if (!holdsNothing(child))
+      return false;
+  return true;
+}
+} // namespace FieldReading
+
+// The name a finding gives: the element's where the value came from one
+// (an entry of a wrapper, say), else the attribute's.
+const char* FieldReader::nameOf(const TiXmlElement* element) const { return element ? element->Value() : m_name; }
+
+void FieldReader::text(const Place& place, KyString& field)
+{
+  each(place, [&](TiXmlElement*, const char* text) { field = KyString(text, CP_SYSTEM); });
 }
 
-void FieldReader::boolean(const char* name, KyBcfFlag& field)
+void FieldReader::number(const Place& place, double& field)
 {
-  bool value = false;
-  if (!take(name))
-    return;
-  if (Utils::parseBool(m_text, value))
-    field = value;
-  else
-    reportUnreadable(m_name, m_text, m_child, "true or false", "left unset");
+  each(place, [&](TiXmlElement* element, const char* text) {
+    field = Utils::parseNumber(text);
+    if (Utils::isUnset(field))
+      reportUnreadable(nameOf(element), text, element, "a number the field can hold", "left unset");
+  });
 }
 
-void FieldReader::guid(const char* name, KyGUID& field)
+void FieldReader::integer(const Place& place, int& field)
 {
-  if (!take(name))
-    return;
-  field = m_text;
-  if (Utils::isUnset(field))
-    reportUnreadable(m_name, m_text, m_child, "a GUID", "left unset");
+  each(place, [&](TiXmlElement* element, const char* text) {
+    field = Utils::parseInteger(text);
+    if (Utils::isUnset(field))
+      reportUnreadable(nameOf(element), text, element, "an integer from -2147483648 to 2147483646", "left unset");
+  });
 }
 
-void FieldReader::timeStamp(const char* name, KySmartPtr<KyBcfTimeStamp>& field)
+void FieldReader::boolean(const Place& place, KyBcfFlag& field)
 {
-  if (!take(name))
-    return;
-  field = KyBcfTimeStamp::createObject(KyString(m_text, CP_SYSTEM));
-  if (field.isNull())
-    reportUnreadable(m_name, m_text, m_child, "a date-time", "left unset");
+  each(place, [&](TiXmlElement* element, const char* text) {
+    bool value = false;
+    if (Utils::parseBool(text, value))
+      field = value;
+    else
+      reportUnreadable(nameOf(element), text, element, "true or false", "left unset");
+  });
 }
 
-
-void FieldReader::textList(const char* name, KyArray<KyString>& field)
+void FieldReader::guid(const Place& place, KyGUID& field)
 {
-  if (take(name))
-    field.push_back(KyString(m_text, CP_SYSTEM));
+  each(place, [&](TiXmlElement* element, const char* text) {
+    field = text;
+    if (Utils::isUnset(field))
+      reportUnreadable(nameOf(element), text, element, "a GUID", "left unset");
+  });
+}
+
+void FieldReader::timeStamp(const Place& place, KySmartPtr<KyBcfTimeStamp>& field)
+{
+  each(place, [&](TiXmlElement* element, const char* text) {
+    field = KyBcfTimeStamp::createObject(KyString(text, CP_SYSTEM));
+    if (field.isNull())
+      reportUnreadable(nameOf(element), text, element, "a date-time", "left unset");
+  });
+}
+
+void FieldReader::textList(const Place& place, KyArray<KyString>& field)
+{
+  each(place, [&](TiXmlElement*, const char* text) { field.push_back(KyString(text, CP_SYSTEM)); });
 }
 
 void FieldReader::reportEmpty() const

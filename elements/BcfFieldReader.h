@@ -1,8 +1,8 @@
 #pragma once
 
 #include "BcfFlag.h"
+#include "BcfPlace.h"
 #include "BcfReading.h"
-
 #include "core/BcfTimeStamp.h"
 #include "platform/KyArray.h"
 #include "platform/KyGUID.h"
@@ -14,6 +14,16 @@ class TiXmlElement;
 
 namespace KyBcf
 {
+// The name matching and element queries of the field reading.
+namespace FieldReading
+{
+bool sameName(const char* a, const char* b);
+const char* textOf(TiXmlElement* element);
+TiXmlElement* childNamed(TiXmlElement* parent, const char* name);
+// No attribute, no text, and only elements that hold nothing.
+bool holdsNothing(const TiXmlElement* element);
+} // namespace FieldReading
+
 // One XML name (of a child element or an attribute) with its text, offered to
 // the fields of a class in turn. The first field whose name matches, without
 // regard to case, takes the text; the others let it pass. So an inFields
@@ -23,56 +33,59 @@ namespace KyBcf
 //     f.text("Filename", m_filename);
 //     f.timeStamp("Date", m_date);
 //   });
+//
+// A field reads from its place in the form of this thread (see Place): the
+// entries of a wrapper, or the part of a sibling's element that belongs to
+// it. Such a part is taken out of the sibling's element, so a field inside
+// a sibling is listed before the sibling.
 class FieldReader
 {
 public:
   // child: the child element, or null for an attribute.
   FieldReader(const char* name, const char* text, TiXmlElement* child);
 
-  void text(const char* name, KyString& field);
-  void number(const char* name, double& field);
-  void integer(const char* name, int& field);
-  void boolean(const char* name, KyBcfFlag& field);
-  void guid(const char* name, KyGUID& field);
-  void timeStamp(const char* name, KySmartPtr<KyBcfTimeStamp>& field);
+  void text(const Place& place, KyString& field);
+  void number(const Place& place, double& field);
+  void integer(const Place& place, int& field);
+  void boolean(const Place& place, KyBcfFlag& field);
+  void guid(const Place& place, KyGUID& field);
+  void timeStamp(const Place& place, KySmartPtr<KyBcfTimeStamp>& field);
   // Appends the text to a list.
-  void textList(const char* name, KyArray<KyString>& field);
+  void textList(const Place& place, KyArray<KyString>& field);
 
   // A nested element replaces the held one, then reads the child.
   template <class T>
-  void child(const char* name, KySmartPtr<T>& field)
+  void child(const Place& place, KySmartPtr<T>& field)
   {
-    if (m_child && take(name))
-    {
-      field = T::createObject();
-      m_result = field->inFields(m_child);
-    }
+    each(place, [&](TiXmlElement* element, const char*) { readChild(element, field); });
   }
 
   // A repeated nested element is appended, then reads the child.
   template <class T>
-  void append(const char* name, KyArray<KySmartPtr<T>>& field)
+  void append(const Place& place, KyArray<KySmartPtr<T>>& field)
   {
-    if (m_child && take(name))
-    {
+    each(place, [&](TiXmlElement* element, const char*) {
+      if (!element)
+        return;
       KySmartPtr<T> object = T::createObject();
       field.push_back(object);
-      m_result = object->inFields(m_child);
-    }
+      m_result = object->inFields(element);
+    });
   }
 
   // A list element, such as Selection, whose isEmpty() tells that it holds
   // no entry: an empty one carries nothing and is read as absent.
   template <class T>
-  void list(const char* name, KySmartPtr<T>& field, bool (T::*isEmpty)() const)
+  void list(const Place& place, KySmartPtr<T>& field, bool (T::*isEmpty)() const)
   {
-    const bool offered = !m_taken;
-    child(name, field);
-    if (offered && m_taken && m_result == eOk && !field.isNull() && ((*field).*isEmpty)())
-    {
-      field = nullptr;
-      reportEmpty();
-    }
+    each(place, [&](TiXmlElement* element, const char*) {
+      readChild(element, field);
+      if (m_result == eOk && !field.isNull() && ((*field).*isEmpty)())
+      {
+        field = nullptr;
+        reportEmpty();
+      }
+    });
   }
 
   // A repeated element under the name an earlier version gave it, held as
@@ -102,6 +115,22 @@ public:
   KyResult result() const { return m_result; }
 
 private:
+  template <class T>
+  void readChild(TiXmlElement* element, KySmartPtr<T>& field)
+  {
+    if (!element)
+      return;
+    field = T::createObject();
+    m_result = field->inFields(element);
+  }
+
+  // Calls read(element, text) for each occurrence of the field in what is
+  // offered: the element or attribute itself, or the entries of its wrapper.
+  template <class Read>
+  void each(const Place& place, Read&& read);
+  template <class Read>
+  void entries(TiXmlElement* wrapper, const char* name, Read& read);
+  const char* nameOf(const TiXmlElement* element) const;
   void reportEmpty() const;
   void reportMapped(const char* name) const;
 

@@ -9,6 +9,11 @@ KyBcfFileData::KyBcfFileData() : m_filename(Utils::getUnset<KyString>()), m_refe
 
 KY_RX_DEFINE_MEMBERS(KyBcfFile, KyBcfElement)
 
+namespace
+{
+constexpr Place kIsExternal = Place("isExternal").as30("IsExternal");
+}
+
 // A file read without isExternal keeps it unset; the record says true.
 KyBcfFile::KyBcfFile() { m_fileAttributes.m_isExternal = KyBcfFlag(); }
 
@@ -36,7 +41,7 @@ KyResult KyBcfFile::inFields(TiXmlElement* element)
   return readAttributes(element, [this](FieldReader& f) {
     f.text("IfcProject", m_fileAttributes.m_ifcProject);
     f.text("IfcSpatialStructureElement", m_fileAttributes.m_ifcSpatialStructureElement);
-    f.boolean("isExternal", m_fileAttributes.m_isExternal);
+    f.boolean(kIsExternal, m_fileAttributes.m_isExternal);
   });
 }
 
@@ -48,7 +53,7 @@ KyResult KyBcfFile::outFields(TiXmlElement* element) const
   out.text("Reference", m_reference);
   out.attribute("IfcProject", m_fileAttributes.m_ifcProject);
   out.attribute("IfcSpatialStructureElement", m_fileAttributes.m_ifcSpatialStructureElement);
-  out.attribute("isExternal", m_fileAttributes.m_isExternal);
+  out.attribute(kIsExternal, m_fileAttributes.m_isExternal);
   return out.result();
 }
 

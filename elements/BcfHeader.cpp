@@ -8,6 +8,11 @@ namespace KyBcf
 {
 KY_RX_DEFINE_MEMBERS(KyBcfHeader, KyBcfElement)
 
+namespace
+{
+constexpr Place kFile = Place("File").wrapped30("Files");
+}
+
 KySmartPtr<KyBcfHeader> KyBcfHeader::createObject(const KyArray<KySmartPtr<KyBcfFile>>& files)
 {
   KySmartPtr<KyBcfHeader> header = createObject();
@@ -17,15 +22,19 @@ KySmartPtr<KyBcfHeader> KyBcfHeader::createObject(const KyArray<KySmartPtr<KyBcf
 
 KyResult KyBcfHeader::inFields(TiXmlElement* element)
 {
-  return readChildren(element, [this](FieldReader& f) { f.append("File", m_file); });
+  return readChildren(element, [this](FieldReader& f) { f.append(kFile, m_file); });
 }
 
 KyResult KyBcfHeader::outFields(TiXmlElement* element) const
 {
   FieldWriter out(element);
-  out.children("File", m_file);
+  out.children(kFile, m_file);
   return out.result();
 }
 
-bool KyBcfHeader::validate() const { return areEntriesValid(m_file) && !isFileUnset(); }
+// 3.0 allows a header without files.
+bool KyBcfHeader::validate() const
+{
+  return areEntriesValid(m_file) && (!isFileUnset() || KyBcfFormScope::current() == eForm30);
+}
 } // namespace KyBcf

@@ -28,6 +28,9 @@ KyResult KyBcfLines::outFields(TiXmlElement* element) const
 }
 
 // A list of only null entries would be written as an empty Lines element,
-// which must hold at least one line.
-bool KyBcfLines::validate() const { return hasSetEntry(m_line) && areEntriesValid(m_line); }
+// which 2.1 does not allow.
+bool KyBcfLines::validate() const
+{
+  return hasEntryIfRequired(m_line) && areEntriesValid(m_line);
+}
 } // namespace KyBcf

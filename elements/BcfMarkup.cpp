@@ -8,6 +8,13 @@ namespace KyBcf
 {
 KY_RX_DEFINE_MEMBERS(KyBcfMarkup, KyBcfElement)
 
+namespace
+{
+// 3.0 keeps the comments and viewpoint entries in lists inside the topic.
+constexpr Place kComment = Place("Comment").wrapped30("Comments").inside30("Topic");
+constexpr Place kViewpoints = Place("Viewpoints").as30("ViewPoint").wrapped30("Viewpoints").inside30("Topic");
+} // namespace
+
 KySmartPtr<KyBcfMarkup> KyBcfMarkup::createObject(const KySmartPtr<KyBcfTopic>& topic,
                                                   const KySmartPtr<KyBcfHeader>& header,
                                                   const KyArray<KySmartPtr<KyBcfComment>>& comments,
@@ -25,19 +32,19 @@ KyResult KyBcfMarkup::inFields(TiXmlElement* element)
 {
   return readChildren(element, [this](FieldReader& f) {
     f.list("Header", m_header, &KyBcfHeader::isFileUnset);
+    f.append(kComment, m_comment);
+    f.append(kViewpoints, m_viewpoints);
     f.child("Topic", m_topic);
-    f.append("Comment", m_comment);
-    f.append("Viewpoints", m_viewpoints);
   });
 }
 
 KyResult KyBcfMarkup::outFields(TiXmlElement* element) const
 {
   FieldWriter out(element);
-  out.child("Header", m_header);
+  out.list("Header", m_header);
   out.child("Topic", m_topic);
-  out.children("Comment", m_comment);
-  out.children("Viewpoints", m_viewpoints);
+  out.children(kComment, m_comment);
+  out.children(kViewpoints, m_viewpoints);
   return out.result();
 }
 

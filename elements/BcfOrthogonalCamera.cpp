@@ -27,6 +27,7 @@ KyResult KyBcfOrthogonalCamera::inFields(TiXmlElement* element)
   return readChildren(element, [this](FieldReader& f) {
     readVectors(f);
     f.number("ViewToWorldScale", m_viewToWorldScale);
+    readAspectRatio(f);
   });
 }
 
@@ -35,6 +36,7 @@ KyResult KyBcfOrthogonalCamera::outFields(TiXmlElement* element) const
   FieldWriter out(element);
   writeVectors(out);
   out.number("ViewToWorldScale", m_viewToWorldScale);
+  writeAspectRatio(out);
   return out.result();
 }
 

@@ -27,6 +27,7 @@ KyResult KyBcfPerspectiveCamera::inFields(TiXmlElement* element)
   return readChildren(element, [this](FieldReader& f) {
     readVectors(f);
     f.number("FieldOfView", m_fieldOfView);
+    readAspectRatio(f);
   });
 }
 
@@ -35,6 +36,7 @@ KyResult KyBcfPerspectiveCamera::outFields(TiXmlElement* element) const
   FieldWriter out(element);
   writeVectors(out);
   out.number("FieldOfView", m_fieldOfView);
+  writeAspectRatio(out);
   return out.result();
 }
 

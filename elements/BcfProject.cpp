@@ -41,5 +41,5 @@ KyResult KyBcfProject::outFields(TiXmlElement* element) const
   return out.result();
 }
 
-bool KyBcfProject::validate() const { return !isProjectIdUnset(); }
+bool KyBcfProject::validate() const { return isRequiredTextSet(m_projectId); }
 } // namespace KyBcf

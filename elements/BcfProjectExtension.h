@@ -34,6 +34,10 @@ class KyBcfProjectExtension : public KyBcfElement, private KyBcfProjectExtension
   void setExtensionSchema(const KyString& extensionSchema) { m_extensionSchema = extensionSchema; }
   bool isExtensionSchemaUnset() const;
 
+  // Whether the form of this thread has a project file for it: 3.0 has
+  // none without a project whose id is not blank.
+  bool hasFile() const;
+
   KyResult inFields(TiXmlElement* element) override;
   KyResult outFields(TiXmlElement* element) const override;
   bool validate() const override;

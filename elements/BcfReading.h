@@ -6,8 +6,8 @@
 
 namespace KyBcf
 {
-// The document being read on this thread: where its findings go, its path in
-// the archive and the elements open at the moment. The element classes read
+// The document being read (or written) on this thread: where its findings
+// go, its path in the archive and the elements open at the moment. The element classes read
 // through fixed signatures, so whoever reads a document opens a reading for
 // it, and the field helpers report into it; outside a reading, reports are
 // dropped.

@@ -1,5 +1,7 @@
 #include "BcfRoot.h"
 
+#include "BcfDocumentInfo.h"
+#include "BcfExtensions.h"
 #include "BcfFieldReader.h"
 #include "BcfMarkup.h"
 #include "BcfReading.h"
@@ -19,14 +21,14 @@ namespace
 // stands for it.
 struct FileKind
 {
-  const char* rootName;
+  Place rootName;
   const char* schema;
   KyRxClass* (*desc)();
   KySmartPtr<KyBcfElement> (*create)();
 };
 
 template <class T>
-FileKind fileKind(const char* rootName, const char* schema)
+FileKind fileKind(const Place& rootName, const char* schema)
 {
   return FileKind{rootName, schema, &T::desc, [] { return KySmartPtr<KyBcfElement>(T::createObject()); }};
 }
@@ -34,8 +36,10 @@ FileKind fileKind(const char* rootName, const char* schema)
 const FileKind kFileKinds[] = {
     fileKind<KyBcfMarkup>("Markup", "markup.xsd"),
     fileKind<KyBcfVisualizationInfo>("VisualizationInfo", "visinfo.xsd"),
-    fileKind<KyBcfProjectExtension>("ProjectExtension", "project.xsd"),
+    fileKind<KyBcfProjectExtension>(Place("ProjectExtension").as30("ProjectInfo"), "project.xsd"),
     fileKind<KyBcfVersion>("Version", "version.xsd"),
+    fileKind<KyBcfExtensions>(Place("Extensions").only30(), "extensions.xsd"),
+    fileKind<KyBcfDocumentInfo>(Place("DocumentInfo").only30(), "documents.xsd"),
 };
 
 // Strict importers look for the schema that a root element names.
@@ -84,7 +88,7 @@ KyResult KyBcfRoot::inFields(TiXmlElement* element)
     FieldReader f(top->Value(), "", top);
     for (const FileKind& kind : kFileKinds)
     {
-      if (!f.take(kind.rootName))
+      if (!kind.rootName.name() || !f.take(kind.rootName.name()))
         continue;
       KyBcfReading::Element open(top->Value());
       m_root = kind.create();
@@ -102,15 +106,16 @@ KyResult KyBcfRoot::outFields(TiXmlElement* element) const
   if (!document)
     return eNullPtr;
   const FileKind* kind = m_root.isNull() ? nullptr : kindOf(*m_root);
-  if (!kind)
+  if (!kind || !kind->rootName.name())
     return eXmlError;
   if (!m_root->validate())
     return eInvalidInput;
   document->LinkEndChild(new TiXmlDeclaration("1.0", "UTF-8", ""));
-  TiXmlNode* top = document->LinkEndChild(new TiXmlElement(kind->rootName));
+  TiXmlNode* top = document->LinkEndChild(new TiXmlElement(kind->rootName.name()));
   if (!top)
     return eXmlError;
   nameSchema(*top->ToElement(), *kind);
+  KyBcfReading::Element open(kind->rootName.name());
   KyResult result = m_root->outFields(top->ToElement());
   if (result != eOk)
     return result;

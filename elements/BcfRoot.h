@@ -5,7 +5,8 @@
 namespace KyBcf
 {
 // One whole XML file of an archive: a markup, a visualization info, a
-// project extension or a version, read from and written to disk.
+// project extension, a version or, in 3.0, the extensions or the document
+// list, read from and written to disk in the form of this thread.
 //
 // inFields and outFields take the TiXmlDocument constructed on the file's
 // path, handed through the element parameter:

@@ -40,6 +40,7 @@ public:
   KyArray<KySmartPtr<KyBcfDocumentReference>> m_documentReference;
   KyArray<KySmartPtr<KyBcfGUIDAttribute>> m_relatedTopic;
   KyGUID m_guid;
+  KyString m_serverAssignedId; // the number a server gave the topic
 };
 
 // The issue itself: its identity, title, classification, people, dates,
@@ -72,6 +73,7 @@ class KyBcfTopic : public KyBcfElement, private KyBcfTopicData
   KY_BCF_FIELD(KyArray<KySmartPtr<KyBcfDocumentReference>>, DocumentReference, m_documentReference)
   KY_BCF_FIELD(KyArray<KySmartPtr<KyBcfGUIDAttribute>>, RelatedTopic, m_relatedTopic)
   KY_BCF_FIELD(KyGUID, Guid, m_guid)
+  KY_BCF_FIELD(KyString, ServerAssignedId, m_serverAssignedId)
 
   KyResult inFields(TiXmlElement* element) override;
   KyResult outFields(TiXmlElement* element) const override;

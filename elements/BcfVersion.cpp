@@ -10,6 +10,11 @@ namespace KyBcf
 {
 KY_RX_DEFINE_MEMBERS(KyBcfVersion, KyBcfElement)
 
+namespace
+{
+constexpr Place kDetailedVersion = Place("DetailedVersion").only21();
+}
+
 KyBcfVersion::KyBcfVersion()
     : m_detailedVersion(Utils::getUnset<KyString>()), m_versionId(Utils::getUnset<KyString>())
 {
@@ -20,7 +25,7 @@ bool KyBcfVersion::isVersionIdUnset() const { return Utils::isUnset(m_versionId)
 
 KyResult KyBcfVersion::inFields(TiXmlElement* element)
 {
-  KyResult result = readChildren(element, [this](FieldReader& f) { f.text("DetailedVersion", m_detailedVersion); });
+  KyResult result = readChildren(element, [this](FieldReader& f) { f.text(kDetailedVersion, m_detailedVersion); });
   if (result != eOk)
     return result;
   result = readAttributes(element, [this](FieldReader& f) { f.text("VersionId", m_versionId); });
@@ -50,13 +55,13 @@ void KyBcfVersion::mapEarlierVersion()
 bool KyBcfVersion::isReadable() const
 {
   const std::string& id = m_versionId.utf8();
-  return id.size() >= 2 && id[0] == '2' && id[1] == '.';
+  return (id.size() >= 2 && id[0] == '2' && id[1] == '.') || id == "3.0";
 }
 
 KyResult KyBcfVersion::outFields(TiXmlElement* element) const
 {
   FieldWriter out(element);
-  out.text("DetailedVersion", m_detailedVersion);
+  out.text(kDetailedVersion, m_detailedVersion);
   out.attribute("VersionId", m_versionId);
   return out.result();
 }

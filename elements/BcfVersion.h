@@ -21,7 +21,7 @@ class KyBcfVersion : public KyBcfElement
   void setVersionId(const KyString& versionId) { m_versionId = versionId; }
   bool isVersionIdUnset() const;
 
-  // Whether the library reads archives of this version: 2.0 and 2.1.
+  // Whether the library reads archives of this version: 2.0, 2.1 and 3.0.
   bool isReadable() const;
 
   // Reads VersionId 2.0, or none, as 2.1, reported.

@@ -8,6 +8,11 @@ namespace KyBcf
 {
 KY_RX_DEFINE_MEMBERS(KyBcfVisualizationInfo, KyBcfElement)
 
+namespace
+{
+constexpr Place kBitmap = Place("Bitmap").wrapped30("Bitmaps");
+}
+
 KyBcfVisualizationInfo::KyBcfVisualizationInfo() { m_guid = KyGUID::kNull; }
 
 KyBcfVisualizationInfo& KyBcfVisualizationInfo::operator=(const KyBcfVisualizationInfoData& data)
@@ -25,7 +30,7 @@ KyResult KyBcfVisualizationInfo::inFields(TiXmlElement* element)
     f.child("PerspectiveCamera", m_perspectiveCamera);
     f.list("Lines", m_lines, &KyBcfLines::isLineUnset);
     f.child("ClippingPlanes", m_clippingPlanes);
-    f.append("Bitmap", m_bitmap);
+    f.append(kBitmap, m_bitmap);
   });
   if (result != eOk)
     return result;
@@ -38,9 +43,9 @@ KyResult KyBcfVisualizationInfo::outFields(TiXmlElement* element) const
   out.child("Components", m_components);
   out.child("OrthogonalCamera", m_orthogonalCamera);
   out.child("PerspectiveCamera", m_perspectiveCamera);
-  out.child("Lines", m_lines);
-  out.child("ClippingPlanes", m_clippingPlanes);
-  out.children("Bitmap", m_bitmap);
+  out.list("Lines", m_lines);
+  out.list("ClippingPlanes", m_clippingPlanes);
+  out.children(kBitmap, m_bitmap);
   out.attribute("Guid", m_guid);
   return out.result();
 }
@@ -48,6 +53,13 @@ KyResult KyBcfVisualizationInfo::outFields(TiXmlElement* element) const
 bool KyBcfVisualizationInfo::validate() const
 {
   return isUnsetOrValid(m_components) && isUnsetOrValid(m_orthogonalCamera) && isUnsetOrValid(m_perspectiveCamera) &&
-         isUnsetOrValid(m_lines) && isUnsetOrValid(m_clippingPlanes) && areEntriesValid(m_bitmap) && !isGuidUnset();
+         isUnsetOrValid(m_lines) && isUnsetOrValid(m_clippingPlanes) && areEntriesValid(m_bitmap) && !isGuidUnset() &&
+         hasCameraForForm();
+}
+
+// 3.0 requires exactly one camera; 2.1 allows none.
+bool KyBcfVisualizationInfo::hasCameraForForm() const
+{
+  return KyBcfFormScope::current() == eForm21 || isOrthogonalCameraUnset() != isPerspectiveCameraUnset();
 }
 } // namespace KyBcf

@@ -59,6 +59,7 @@ protected:
   KyBcfVisualizationInfo();
 
 private:
+  bool hasCameraForForm() const;
   KyString m_fileName;
 };
 } // namespace KyBcf

@@ -1,8 +1,12 @@
-// Reads one kind of document through KyBcfRoot, as the data accessor does.
-// A document of that kind that validates is written back: what was written
-// must read again, validate, and write the very same bytes.
+// Reads one kind of document through KyBcfRoot, as the data accessor does,
+// in each form. A document of that kind that validates is written back in
+// that form: what was written must read again, validate, and write the
+// very same bytes.
 #include "FuzzSupport.h"
 
+#include "elements/BcfDocumentInfo.h"
+#include "elements/BcfExtensions.h"
+#include "elements/BcfForm.h"
 #include "elements/BcfMarkup.h"
 #include "elements/BcfProjectExtension.h"
 #include "elements/BcfVersion.h"
@@ -18,20 +22,16 @@ using Document = BCF_FUZZ_DOCUMENT;
 namespace
 {
 bool isDocument(const KySmartPtr<KyBcfElement>& element) { return !kyRxCast<Document>(element.get()).isNull(); }
-} // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+
+// Whether the input is a document of the kind in the form of this thread.
+bool checkRoundTrip(const std::string& scratch)
 {
-  const std::string& scratch = BcfFuzz::scratchFolder();
-  BcfFuzz::writeFile(scratch + "input", data, size);
   KySmartPtr<KyBcfElement> element;
-  if (BcfFuzz::readDocument(scratch + "input", element) != eOk)
-    return 0;
-  // Documents of the other kinds belong to the other targets.
-  if (!isDocument(element))
-    return -1;
+  if (BcfFuzz::readDocument(scratch + "input", element) != eOk || !isDocument(element))
+    return false;
   if (!element->validate())
-    return 0;
+    return true;
   if (BcfFuzz::writeDocument(scratch + "first", element) != eOk)
     BcfFuzz::fail("a document that validates cannot be written");
   KySmartPtr<KyBcfElement> reread;
@@ -40,5 +40,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
   if (BcfFuzz::writeDocument(scratch + "second", reread) != eOk ||
       BcfFuzz::readFile(scratch + "first") != BcfFuzz::readFile(scratch + "second"))
     BcfFuzz::fail("a document read back writes other bytes");
-  return 0;
+  return true;
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+  const std::string& scratch = BcfFuzz::scratchFolder();
+  BcfFuzz::writeFile(scratch + "input", data, size);
+  bool ofKind = false;
+  for (KyBcfForm form : {eForm21, eForm30})
+  {
+    KyBcfFormScope scope(form);
+    ofKind = checkRoundTrip(scratch) || ofKind;
+  }
+  // Documents of the other kinds belong to the other targets.
+  return ofKind ? 0 : -1;
 }

@@ -73,6 +73,11 @@ int main(int argc, char** argv)
   writeSeeds(out + "/version",
              {"<?xml fersion=\"1.7\" encoding=\"UTF-7CreationAuthor\" ?>\n<Version VersionId=\"2.-d\x02\x02\x02\x02\x02"
               "\x02\x02\x02\x02\xF6\xCE\">\x1A    <DetailedVersion>\xEF\xBB\xBF</DetailedVersion>\n</Version>\n"});
+  writeSeeds(out + "/extensions", {"<Extensions><TopicTypes><TopicType>Issue</TopicType></TopicTypes><Users>"
+                                   "<User>ann@example.com</User></Users><Stages/></Extensions>"});
+  writeSeeds(out + "/documents", {"<DocumentInfo><Documents><Document Guid=\"b1d1b7f0-60b9-457d-ad12-16e0fb997bc5\">"
+                                  "<Filename>a.txt</Filename><Description>A</Description></Document></Documents>"
+                                  "</DocumentInfo>"});
   writeArchiveSeed(out + "/archive");
   writeSeeds(out + "/timestamp", {"2017-03-01T10:15:30+01:00", "2017-03-01T10:15:30.250+01:00", "2017-03-01T10:15:30Z",
                                   "2017-03-01T10:15:30-05:30", "2017-03-01T10:15:30", "2017-03-01",

@@ -13,9 +13,12 @@
 #include "elements/BcfComponentVisibility.h"
 #include "elements/BcfComponents.h"
 #include "elements/BcfDirection.h"
+#include "elements/BcfDocument.h"
+#include "elements/BcfDocumentInfo.h"
 #include "elements/BcfDocumentReference.h"
 #include "elements/BcfElement.h"
 #include "elements/BcfExceptions.h"
+#include "elements/BcfExtensions.h"
 #include "elements/BcfFile.h"
 #include "elements/BcfGUIDAttribute.h"
 #include "elements/BcfHeader.h"
@@ -97,6 +100,9 @@ const ClassEntry kClassTable[] = {
     entry<KyBcfProjectExtension>(),
     entry<KyBcfProject>(),
     entry<KyBcfVersion>(),
+    entry<KyBcfExtensions>(),
+    entry<KyBcfDocumentInfo>(),
+    entry<KyBcfDocument>(),
     entry<KyBcfTimeStamp>(),
     entry<KyBcfTopicFolder>(),
     entry<KyBcfArchiveFolder>(),

@@ -74,6 +74,13 @@ class KyBcfSession : public KyRxObject
   // accessor, a work folder of its own for snapshots. Gives its key.
   KyString createArchive(const KyBcfProjectData* project, KyResult* pResult = nullptr);
 
+  // Versions. An archive is saved in the version it was read in ("2.1" for
+  // 2.0 and for a new archive) until the host chooses "2.1" or "3.0" for
+  // it; any other text is refused with eInvalidInput. What the chosen
+  // version cannot hold is a finding of the save.
+  KyString getArchiveVersion(const KyString& key, KyResult* pResult = nullptr) const;
+  void setArchiveVersion(const KyString& key, const KyString& versionId, KyResult* pResult = nullptr);
+
   // Topic folders.
   KyArray<KySmartPtr<KyBcfTopicFolder>> getTopics(const KyString& key, eSortParameter order,
                                                   KyResult* pResult = nullptr);

@@ -4,7 +4,10 @@
 #include "BcfArchiveFolder.h"
 #include "BcfTopicFolder.h"
 
+#include "elements/BcfDocumentInfo.h"
+#include "elements/BcfExtensions.h"
 #include "elements/BcfFinding.h"
+#include "elements/BcfForm.h"
 #include "elements/BcfProjectExtension.h"
 #include "elements/BcfVersion.h"
 #include "platform/KyGUID.h"
@@ -49,6 +52,22 @@ class KyBcfArchive : public KyRxObject
 
   KY_BCF_FIELD(KySmartPtr<KyBcfArchiveFolder>, RootDir, m_rootDir)
 
+  // 3.0's extensions.xml and documents.xml; null where the archive has none.
+  // A 2.1 archive saved as 3.0 gets both.
+  KY_BCF_FIELD(KySmartPtr<KyBcfExtensions>, Extensions, m_extensions)
+  KY_BCF_FIELD(KySmartPtr<KyBcfDocumentInfo>, DocumentInfo, m_documentInfo)
+
+  // The form the archive is saved in: its version's, 2.1 without one.
+  KyBcfForm getForm() const;
+  // Sets the version's VersionId to the form's (and gives the archive a
+  // version where it had none), so that the next save writes that form,
+  // and makes the mappings of the archive as a whole (see Conversion).
+  void setForm(KyBcfForm form);
+
+  // Adds findings that the list does not hold yet, so that saving the same
+  // archive twice reports what it left out once.
+  void addFindings(const KyBcfFindings& findings);
+
   // What reading mapped, filled in or left out, and the problems it found,
   // in reading order.
   KY_BCF_FIELD(KyBcfFindings, Findings, m_findings)
@@ -66,6 +85,8 @@ private:
   TopicMap m_topics;
   KyGUID m_archiveGUID;
   KyBcfFindings m_findings;
+  KySmartPtr<KyBcfExtensions> m_extensions;
+  KySmartPtr<KyBcfDocumentInfo> m_documentInfo;
   KySmartPtr<KyBcfArchiveFolder> m_rootDir;
   bool m_stored = false;
 };

@@ -1,5 +1,8 @@
 #include "BcfDataAccessorXml.h"
 
+#include "elements/BcfDocumentInfo.h"
+#include "elements/BcfExtensions.h"
+#include "elements/BcfForm.h"
 #include "elements/BcfMarkup.h"
 #include "elements/BcfProjectExtension.h"
 #include "elements/BcfReading.h"
@@ -35,6 +38,9 @@ const char kVersionFile[] = "bcf.version";
 const char kProjectFile[] = "project.bcfp";
 const char kMarkupFile[] = "markup.bcf";
 const char kViewpointExtension[] = "bcfv";
+const char kExtensionsFile[] = "extensions.xml";
+const char kDocumentsFile[] = "documents.xml";
+const char kDocumentsFolder[] = "Documents";
 
 // The result the caller asked for, or a local one when it passed none.
 class ResultSlot
@@ -134,6 +140,29 @@ bool fileNamesStayInside(const KyBcfArchive& archive)
       return false;
   }
   return true;
+}
+
+bool isDocumentsFolder(const KyString& name) { return Ky_stricmp(name, kDocumentsFolder) == 0; }
+
+// The sub-folders that hold topics: every one but the Documents/ of 3.0,
+// which a 2.1 save keeps for the files its references name.
+KyArray<KyString> topicFolderNames(const KyString& workFolder)
+{
+  KyArray<KyString> names;
+  for (const KyString& name : ZipUtils::getDirList(workFolder))
+    if (!isDocumentsFolder(name) || contains(ZipUtils::getFileList(workFolder + name), KyString(kMarkupFile)))
+      names.push_back(name);
+  return names;
+}
+
+// A documents folder in another letter case (documents/) is renamed to the
+// name the references of a 2.1 save point into.
+KyResult settleDocumentsFolder(const KyString& workFolder)
+{
+  for (const KyString& name : ZipUtils::getDirList(workFolder))
+    if (isDocumentsFolder(name) && name != KyString(kDocumentsFolder))
+      return ZipUtils::renameEntry(workFolder + name, workFolder + kDocumentsFolder) == 0 ? eOk : eFileIoError;
+  return eOk;
 }
 
 // Work folder names are cut to this many bytes, well below any file
@@ -380,14 +409,42 @@ KyResult removeStaleViewpoints(const KyString& folder, KyBcfTopicFolder& topicFo
 }
 
 // A document that does not validate is refused before anything is written,
-// so what fails here names the element or the disk as it is.
-KyResult writeDocument(const KyString& path, const KySmartPtr<KyBcfElement>& element)
+// One write of an archive: the folder it is staged in and the findings of
+// its documents, in the form of the archive. A document that does not
+// validate is refused before anything is written, so what fails names the
+// element or the disk as it is.
+struct Writing
 {
-  return setFileContents(path, element);
-}
+  Writing(const KyString& stagingFolder, KyBcfForm form) : folder(stagingFolder), scope(form) {}
 
-KyResult writeTopicFolder(const KyString& folder, KyBcfTopicFolder* topicFolder)
+  KyResult document(const KyString& file, const KySmartPtr<KyBcfElement>& element)
+  {
+    KyBcfReading reading(findings, file);
+    return setFileContents(folder + file, element);
+  }
+
+  void report(const KyString& file, const KyString& message)
+  {
+    KyBcfReading reading(findings, file);
+    KyBcfReading::report(KyBcfFinding::eLeftOut, message);
+  }
+
+  // Removes a document that an earlier reading left in the folder.
+  KyResult remove(const KyString& file)
+  {
+    bool present = contains(ZipUtils::getFileList(folder), file);
+    return present && ZipUtils::removeFile(folder + file) != 0 ? eFileIoError : eOk;
+  }
+
+  KyString folder;
+  KyBcfFormScope scope;
+  KyBcfFindings findings;
+};
+
+KyResult writeTopicFolder(Writing& writing, const KyString& name, KyBcfTopicFolder* topicFolder)
 {
+  const KyString folder = Utils::formatDir(writing.folder + name);
+  const KyString prefix = Utils::formatDir(name);
   if (!topicFolder || topicFolder->getMarkup().isNull())
     return eMarkupMissing;
   if (Utils::createDir(folder) != 0 && !ZipUtils::dirExists(folder))
@@ -395,23 +452,61 @@ KyResult writeTopicFolder(const KyString& folder, KyBcfTopicFolder* topicFolder)
   ViewpointFiles files = planViewpointFiles(*topicFolder);
   for (const auto& file : files)
     nameSavedFile(topicFolder->entryOf(*file.second), file.first);
-  KyResult result = writeDocument(folder + kMarkupFile, topicFolder->getMarkup());
+  KyResult result = writing.document(prefix + kMarkupFile, topicFolder->getMarkup());
   for (size_t i = 0; result == eOk && i < files.size(); ++i)
   {
-    result = writeDocument(folder + files[i].first, files[i].second);
+    result = writing.document(prefix + files[i].first, files[i].second);
     if (result == eOk)
       files[i].second->setFileName(files[i].first);
   }
   return result == eOk ? removeStaleViewpoints(folder, *topicFolder, files) : result;
 }
 
-KyResult writeProjectDocument(const KyString& folder, const KySmartPtr<KyBcfProjectExtension>& project)
+KyResult writeProjectDocument(Writing& writing, const KySmartPtr<KyBcfProjectExtension>& project)
 {
+  if (!project.isNull() && project->hasFile())
+    return writing.document(kProjectFile, project);
   if (!project.isNull())
-    return writeDocument(folder + kProjectFile, project);
+    writing.report(kProjectFile, "3.0 has no project file for a project without id");
   // Without a project, the document of an earlier reading must not come back.
-  bool present = contains(ZipUtils::getFileList(folder), KyString(kProjectFile));
-  return present && ZipUtils::removeFile(folder + kProjectFile) != 0 ? eFileIoError : eOk;
+  return writing.remove(kProjectFile);
+}
+
+// 3.0 always has an extensions file, empty where the archive has no
+// extensions; 2.1 has no place for one. A file of that name in a 2.1
+// archive without extensions is an attachment and stays.
+KyResult writeExtensions(Writing& writing, KyBcfArchive& archive)
+{
+  const KySmartPtr<KyBcfExtensions>& extensions = archive.getExtensions();
+  if (KyBcfFormScope::current() == eForm30)
+    return writing.document(kExtensionsFile, extensions.isNull() ? KyBcfExtensions::createObject() : extensions);
+  if (extensions.isNull())
+    return eOk;
+  if (!extensions->isEmpty())
+    writing.report(kExtensionsFile, "2.1 has no place for the extensions");
+  return writing.remove(kExtensionsFile);
+}
+
+// 2.1 has no document list: the files stay in Documents/ under their GUIDs,
+// which the references name, and the list's file names are left out.
+KyResult writeDocumentList(Writing& writing, KyBcfArchive& archive)
+{
+  const KySmartPtr<KyBcfDocumentInfo>& info = archive.getDocumentInfo();
+  if (info.isNull())
+    return KyBcfFormScope::current() == eForm30 ? writing.remove(kDocumentsFile) : eOk;
+  if (KyBcfFormScope::current() == eForm30)
+    return writing.document(kDocumentsFile, info);
+  for (const KySmartPtr<KyBcfDocument>& document : info->getDocument())
+  {
+    if (document.isNull())
+      continue;
+    KyString message;
+    message.format("2.1 has no document list: document '%s' stays as %s/%s without its name",
+                   static_cast<const char*>(document->getFilename()), kDocumentsFolder,
+                   static_cast<const char*>(document->getGuid().toString(1)));
+    writing.report(kDocumentsFile, message);
+  }
+  return writing.remove(kDocumentsFile);
 }
 
 // The root document reads and writes through the element interface.
@@ -480,6 +575,7 @@ KyResult KyBcfDataAccessorXml::openProject(const KyString& path, bool reopen)
       return eAlreadyOpened;
     m_openedProjects.erase(found);
   }
+  m_forms.erase(path);
   m_lastError = KyString();
   KySmartPtr<KyBcfArchiveFolder> folder = claimFolder(m_extractFolder + getExtractProjectNameFromPath(path));
   if (folder.isNull())
@@ -504,6 +600,7 @@ bool KyBcfDataAccessorXml::projectOpened(const KyString& path) const
 KyResult KyBcfDataAccessorXml::closeProject(const KyString& path)
 {
   m_openedProjects.erase(path);
+  m_forms.erase(path);
   return eOk;
 }
 
@@ -544,16 +641,32 @@ KySmartPtr<T> KyBcfDataAccessorXml::readDocument(const KyString& path, const KyS
     *pResult = eXmlLoadError;
     return KySmartPtr<T>();
   }
+  KyBcfFormScope form(file == KyString(kVersionFile) ? eForm21 : formOf(path, *folder));
   if (!m_findings)
     return getFileContents<T>(folder->getFolder() + file, pResult);
   KyBcfReading reading(*m_findings, file);
   return getFileContents<T>(folder->getFolder() + file, pResult);
 }
 
+// The other documents of an archive read in the form its version names,
+// read once per extraction.
+KyBcfForm KyBcfDataAccessorXml::formOf(const KyString& path, const KyBcfArchiveFolder& folder) const
+{
+  auto known = m_forms.find(path);
+  if (known != m_forms.end())
+    return known->second;
+  KyResult result = eOk;
+  KySmartPtr<KyBcfVersion> version = getFileContents<KyBcfVersion>(folder.getFolder() + kVersionFile, &result);
+  const KyBcfForm form = version.isNull() ? eForm21 : formOfVersionId(version->getVersionId());
+  m_forms[path] = form;
+  return form;
+}
+
 KySmartPtr<KyBcfVersion> KyBcfDataAccessorXml::getVersion(const KyString& path, KyResult* pResult)
 {
   ResultSlot result(pResult);
   openProject(path, false);
+  m_forms.erase(path);
   return readDocument<KyBcfVersion>(path, KyString(kVersionFile), result.get());
 }
 
@@ -677,7 +790,7 @@ KyArray<KySmartPtr<KyBcfTopic>> KyBcfDataAccessorXml::getTopics(const KyString& 
     result.set(eXmlLoadError);
     return topics;
   }
-  for (const KyString& name : ZipUtils::getDirList(folder->getFolder()))
+  for (const KyString& name : topicFolderNames(folder->getFolder()))
   {
     if (!isFile(Utils::formatDir(folder->getFolder() + name) + kMarkupFile))
       continue;
@@ -718,7 +831,20 @@ KySmartPtr<KyBcfArchive> KyBcfDataAccessorXml::getArchive(const KyString& path, 
     if (result.failed())
       return KySmartPtr<KyBcfArchive>();
   }
-  KyArray<KyString> folderNames = ZipUtils::getDirList(workFolder);
+  const bool form30 = formOfVersionId(version->getVersionId()) == eForm30;
+  KySmartPtr<KyBcfExtensions> extensions;
+  KySmartPtr<KyBcfDocumentInfo> documents;
+  if (form30)
+  {
+    extensions = readOptional<KyBcfExtensions>(path, kExtensionsFile, result.get());
+    if (!result.failed())
+      documents = readOptional<KyBcfDocumentInfo>(path, kDocumentsFile, result.get());
+    if (!result.failed())
+      result.set(settleDocumentsFolder(workFolder));
+    if (result.failed())
+      return KySmartPtr<KyBcfArchive>();
+  }
+  KyArray<KyString> folderNames = topicFolderNames(workFolder);
   MeterRun meter(m_progressMeter, static_cast<int>(folderNames.size()) + 2);
   meter.advance();
   meter.advance();
@@ -731,8 +857,19 @@ KySmartPtr<KyBcfArchive> KyBcfDataAccessorXml::getArchive(const KyString& path, 
   for (const KyBcfFinding& collision : reading.collisions)
     findings.push_back(collision);
   KySmartPtr<KyBcfArchive> archive = KyBcfArchive::createObject(rootDir, version, project, reading.topics, false);
+  archive->setExtensions(extensions);
+  archive->setDocumentInfo(documents);
   archive->setFindings(findings);
   return archive;
+}
+
+template <class T>
+KySmartPtr<T> KyBcfDataAccessorXml::readOptional(const KyString& path, const char* file, KyResult* pResult) const
+{
+  KyBcfArchiveFolder* folder = openedFolder(path);
+  if (!folder || !contains(ZipUtils::getFileList(folder->getFolder()), KyString(file)))
+    return KySmartPtr<T>();
+  return readDocument<T>(path, KyString(file), pResult);
 }
 
 KyResult KyBcfDataAccessorXml::putArchive(const KyString& path, const KySmartPtr<KyBcfArchive>& archive)
@@ -777,21 +914,27 @@ KyResult KyBcfDataAccessorXml::writeArchive(const KyString& target, const KyBcfA
   Utils::createDir(folder);
   const KyBcfArchive::TopicMap& topics = archive.getTopics();
   MeterRun meter(m_progressMeter, static_cast<int>(topics.size()) + 2);
-  KyResult result = writeDocument(folder + kVersionFile, archive.getVersion());
+  Writing writing(folder, archive.getForm());
+  KyResult result = writing.document(kVersionFile, archive.getVersion());
   if (result != eOk)
     return result;
   meter.advance();
-  result = writeProjectDocument(folder, archive.getProjectExtension());
+  result = writeProjectDocument(writing, archive.getProjectExtension());
+  if (result == eOk)
+    result = writeExtensions(writing, archive);
+  if (result == eOk)
+    result = writeDocumentList(writing, archive);
   if (result != eOk)
     return result;
   meter.advance();
   for (const auto& topic : topics)
   {
-    result = writeTopicFolder(Utils::formatDir(folder + topic.first.toString(1)), topic.second.get());
+    result = writeTopicFolder(writing, topic.first.toString(1), topic.second.get());
     if (result != eOk)
       return result;
     meter.advance();
   }
+  archive.addFindings(writing.findings);
   return ZipUtils::zipToFile(target, folder, true, m_compressionLevel, staging.getSource().get(), &m_lastError);
 }
 } // namespace KyBcf

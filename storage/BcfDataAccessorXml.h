@@ -2,6 +2,7 @@
 
 #include "BcfDataAccessor.h"
 #include "elements/BcfFinding.h"
+#include "elements/BcfForm.h"
 
 #include "elements/BcfTopic.h"
 #include "elements/BcfViewpoint.h"
@@ -70,17 +71,23 @@ private:
   using OpenedProjects = std::map<KyString, KySmartPtr<KyBcfArchiveFolder>>;
 
   KyBcfArchiveFolder* openedFolder(const KyString& path) const;
+  KyBcfForm formOf(const KyString& path, const KyBcfArchiveFolder& folder) const;
   template <class T>
   KySmartPtr<T> readDocument(const KyString& path, const KyString& file, KyResult* pResult) const;
   KySmartPtr<KyBcfVisualizationInfo> readEntryInfo(const KyString& path, const KyString& topicFolder,
                                                    const KyBcfViewPoint& entry, KyResult* pResult);
   // Adds a finding to the reading under way, if any.
   void report(KyBcfFinding::eKind kind, const KyString& file, const char* element, const char* message) const;
+  // The document when the archive has that file, else null with eOk.
+  template <class T>
+  KySmartPtr<T> readOptional(const KyString& path, const char* file, KyResult* pResult) const;
   KySmartPtr<KyBcfArchiveFolder> stagingFolder(const KyString& target, const KyBcfArchive& archive) const;
   KyResult writeArchive(const KyString& target, const KyBcfArchiveFolder& staging, KyBcfArchive& archive) const;
 
   KyString m_extractFolder;
   OpenedProjects m_openedProjects;
+  // The form of each opened archive, from its version.
+  mutable std::map<KyString, KyBcfForm> m_forms;
   KyDbHostAppProgressMeter* m_progressMeter = nullptr;
   int m_compressionLevel;
   // Where the documents read now report their findings; none outside

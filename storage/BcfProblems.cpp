@@ -119,7 +119,7 @@ void cameraVectors(const Check& check, const Camera& camera)
 // kept as they are.
 void fieldOfView(const Check& check, double degrees)
 {
-  if (degrees != degrees || (degrees >= 45.0 && degrees <= 60.0))
+  if (KyBcfFormScope::current() == eForm30 || degrees != degrees || (degrees >= 45.0 && degrees <= 60.0))
     return;
   KyString rule;
   rule.format("%g is outside 45 to 60, which the 2.1 schema allows: kept as it is", degrees);
@@ -275,11 +275,12 @@ void version(KyBcfFindings& findings, const KySmartPtr<KyBcfVersion>& version)
 
 void project(KyBcfFindings& findings, const KySmartPtr<KyBcfProjectExtension>& extension)
 {
-  if (extension.isNull())
+  // 3.0 has no extension schema, and no project file without a project id.
+  if (extension.isNull() || !extension->hasFile())
     return;
   Check check(findings, "project.bcfp", "ProjectExtension", "ProjectExtension");
   size_t before = check.mark();
-  check.require(!extension->isExtensionSchemaUnset(), "ExtensionSchema");
+  check.require(KyBcfFormScope::current() == eForm30 || !extension->isExtensionSchemaUnset(), "ExtensionSchema");
   if (const KySmartPtr<KyBcfProject>& project = extension->getProject())
     check.below("Project").require(!project->isProjectIdUnset(), "ProjectId");
   check.fallback(extension->validate(), before);
@@ -301,8 +302,10 @@ KyBcfFindings ofTopicFolder(const KyBcfTopicFolder& folder, const KyString& fold
   return findings;
 }
 
+// By the rules of the version the archive is saved in.
 KyBcfFindings ofArchive(const KyBcfArchive& archive)
 {
+  KyBcfFormScope form(archive.getForm());
   KyBcfFindings findings;
   Check whole(findings, KyString(), std::string(), "the archive");
   size_t before = whole.mark();

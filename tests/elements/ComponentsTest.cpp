@@ -413,10 +413,11 @@ TEST(Components, FactoryTakesTheVisibilityFirst)
     EXPECT_EQ("<Components>" + written(*visibility, "Visibility") + "</Components>", written(*components, "Components"));
   }
 
-  // Filling in the missing visibility makes it valid.
+  // A missing visibility is written empty, as 2.1 requires.
   KySmartPtr<KyBcfComponents> read = KyBcfComponents::createObject(
       nullptr, nullptr, readFrom<KyBcfComponentSelection>("<Selection><Component/></Selection>"), nullptr);
-  ASSERT_FALSE(read->validate());
+  EXPECT_TRUE(read->validate());
+  EXPECT_EQ("<Components><Selection><Component /></Selection><Visibility /></Components>", written(*read, "Components"));
   KySmartPtr<KyBcfComponents> completed =
       KyBcfComponents::createObject(valid, read->getViewSetupHints(), read->getSelection(), read->getColoring());
   EXPECT_EQ(read->getSelection(), completed->getSelection());

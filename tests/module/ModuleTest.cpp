@@ -152,6 +152,9 @@ const char* const kClasses[][2] = {
     {"KyBcfProjectExtension", "KyBcfElement"},
     {"KyBcfProject", "KyBcfElement"},
     {"KyBcfVersion", "KyBcfElement"},
+    {"KyBcfExtensions", "KyBcfElement"},
+    {"KyBcfDocumentInfo", "KyBcfElement"},
+    {"KyBcfDocument", "KyBcfElement"},
     {"KyBcfTimeStamp", "KyRxObject"},
     {"KyBcfTopicFolder", "KyRxObject"},
     {"KyBcfArchiveFolder", "KyRxObject"},
@@ -163,7 +166,7 @@ const char* const kClasses[][2] = {
 
 TEST(Module, RegistersAllClassesUnderTheirParentsAndRemovesThem)
 {
-  ASSERT_EQ(39u, sizeof kClasses / sizeof kClasses[0]);
+  ASSERT_EQ(42u, sizeof kClasses / sizeof kClasses[0]);
   ASSERT_EQ(eOk, kyBcfInitialize());
   for (const auto& row : kClasses)
   {

@@ -330,7 +330,7 @@ TEST(ArchiveReading, FailuresOfTheWholeArchive)
         {topic + "/markup.bcf", markupXml(kTopicA, {{kViewA, "v.bcfv", ""}})},
         {topic + "/v.bcfv", "<VisualizationInfo"}},
        eXmlLoadError},
-      {"a version 3.0", {{"bcf.version", "<Version VersionId=\"3.0\"/>"}}, eInvalidInput},
+      {"a version the library does not read", {{"bcf.version", "<Version VersionId=\"4.0\"/>"}}, eInvalidInput},
   };
   for (const Case& c : cases)
   {

@@ -12,21 +12,6 @@
 
 namespace StorageTest
 {
-void writeZip(const std::string& path, const Entries& entries)
-{
-  zip* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
-  if (!archive)
-    throw std::runtime_error("cannot create " + path);
-  for (const auto& entry : entries)
-  {
-    zip_source_t* source = zip_source_buffer(archive, entry.second.data(), entry.second.size(), 0);
-    if (!source || zip_file_add(archive, entry.first.c_str(), source, ZIP_FL_ENC_UTF_8) < 0)
-      throw std::runtime_error("cannot add " + entry.first);
-  }
-  if (zip_close(archive) != 0)
-    throw std::runtime_error("cannot write " + path);
-}
-
 std::vector<std::string> zipEntryNames(const std::string& path)
 {
   std::vector<std::string> names;

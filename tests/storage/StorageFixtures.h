@@ -24,9 +24,8 @@ const char kViewA[] = "0e4a2c3b-5d6f-4a8b-9c0d-1e2f3a4b5c6d";
 const char kViewB[] = "a3bb189e-8bf9-4888-9912-ace4e6543002";
 const char kViewC[] = "c56a4180-65aa-42ec-a945-5fd21dec0538";
 
-// A zip file holding the entries in this order, their names written verbatim.
-void writeZip(const std::string& path, const Entries& entries);
 using BcfTest::readZip;
+using BcfTest::writeZip;
 // The entry names in the order the zip file holds them.
 std::vector<std::string> zipEntryNames(const std::string& path);
 

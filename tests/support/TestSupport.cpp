@@ -55,13 +55,13 @@ std::string sharedDir()
   return fileExists(dir + "/bcf-xml-2.1/schemas/markup.xsd") ? dir : std::string();
 }
 
-std::vector<std::string> sampleArchives()
+std::vector<std::string> sampleArchives(const std::string& version)
 {
   std::vector<std::string> archives;
   std::string shared = sharedDir();
   if (shared.empty())
     return archives;
-  std::string folder = shared + "/bcf-xml-2.1/cases/";
+  std::string folder = shared + "/bcf-xml-" + version + "/cases/";
   if (DIR* dir = opendir(folder.c_str()))
   {
     while (dirent* entry = readdir(dir))
@@ -74,6 +74,21 @@ std::vector<std::string> sampleArchives()
   }
   std::sort(archives.begin(), archives.end());
   return archives;
+}
+
+void writeZip(const std::string& path, const std::vector<std::pair<std::string, std::string>>& entries)
+{
+  zip* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+  if (!archive)
+    throw std::runtime_error("cannot create " + path);
+  for (const auto& entry : entries)
+  {
+    zip_source_t* source = zip_source_buffer(archive, entry.second.data(), entry.second.size(), 0);
+    if (!source || zip_file_add(archive, entry.first.c_str(), source, ZIP_FL_ENC_UTF_8) < 0)
+      throw std::runtime_error("cannot add " + entry.first);
+  }
+  if (zip_close(archive) != 0)
+    throw std::runtime_error("cannot write " + path);
 }
 
 std::map<std::string, std::string> readZip(const std::string& path)

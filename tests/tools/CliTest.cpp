@@ -303,7 +303,7 @@ TEST_F(Cli, BadInputGivesAMessageAndTheDocumentedStatus)
   BcfTest::writeFile(path("text.bcf"), "just text");
   BcfTest::runCommand("cd " + shellQuoted(m_dir.path()) + " && echo x > readme.txt && zip -q noversion.bcf readme.txt");
   BcfTest::runCommand("mkdir -p " + shellQuoted(path("three/")));
-  BcfTest::writeFile(path("three/bcf.version"), "<Version VersionId=\"3.0\"/>");
+  BcfTest::writeFile(path("three/bcf.version"), "<Version VersionId=\"4.0\"/>");
   BcfTest::runCommand("cd " + shellQuoted(path("three/")) + " && zip -q ../three.bcf bcf.version");
   std::string file = path("good.bcf");
   newArchive(file, "t");
@@ -320,7 +320,7 @@ TEST_F(Cli, BadInputGivesAMessageAndTheDocumentedStatus)
       {"info " + shellQuoted(path("missing.bcf")), 2, "cannot load '" + path("missing.bcf") + "': no such file"},
       {"info " + shellQuoted(path("text.bcf")), 2, "not a zip archive"},
       {"info " + shellQuoted(path("noversion.bcf")), 2, "no bcf.version: not a BCF 2.x archive"},
-      {"info " + shellQuoted(path("three.bcf")), 2, "BCF 3.0 archives are not read yet"},
+      {"info " + shellQuoted(path("three.bcf")), 2, "BCF 4.0 archives are not read yet"},
       {"info " + shellQuoted(path("truncated.bcf")), 2,
        "a truncated zip archive: its central directory is missing (eFileAccessError, 48)"},
       {"info " + shellQuoted(path("noextension")), 0, ""},
@@ -485,3 +485,25 @@ TEST_F(Cli, TextOutputShowsControlCharactersEscaped)
   EXPECT_EQ("raw\x1b]0;owned\x07 and \x1b[2J ref", bcfJson("show --json " + shellQuoted(file) + " " + topic)["title"]);
 }
 } // namespace
+
+TEST_F(Cli, CopyConvertsBetweenVersionsAndPrintsWhatDiffers)
+{
+  const std::vector<std::string> archives = BcfTest::sampleArchives("3.0");
+  if (archives.empty())
+    GTEST_SKIP() << "no 3.0 sample archives";
+  const std::string in = archives.front();
+  ASSERT_EQ(0, bcf("validate " + shellQuoted(in)).status);
+  EXPECT_EQ("3.0", bcfJson("info --json " + shellQuoted(in))["version"].get<std::string>());
+
+  Outcome down = bcf("copy --to 2.1 " + shellQuoted(in) + " " + shellQuoted(path("old.bcf")), path("err.txt"));
+  ASSERT_EQ(0, down.status);
+  EXPECT_NE(std::string::npos, BcfTest::readFile(path("err.txt")).find("note: ")) << "what 2.1 cannot hold";
+  EXPECT_EQ("2.1", bcfJson("info --json " + shellQuoted(path("old.bcf")))["version"].get<std::string>());
+
+  ASSERT_EQ(0, bcf("copy --to 3.0 " + shellQuoted(path("old.bcf")) + " " + shellQuoted(path("new.bcf"))).status);
+  EXPECT_EQ("3.0", bcfJson("info --json " + shellQuoted(path("new.bcf")))["version"].get<std::string>());
+  EXPECT_EQ(bcfJson("list --json --sort guid " + shellQuoted(in)), bcfJson("list --json --sort guid " + shellQuoted(path("new.bcf"))));
+  EXPECT_EQ(0, bcf("validate " + shellQuoted(path("new.bcf"))).status);
+
+  EXPECT_EQ(2, bcf("copy --to 4.0 " + shellQuoted(in) + " " + shellQuoted(path("no.bcf"))).status);
+}

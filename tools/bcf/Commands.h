@@ -84,6 +84,7 @@ struct CopyOptions
   std::string output;
   std::string author; // fills a missing topic or comment author when given
   bool strict = false;
+  std::string to; // "2.1" or "3.0"; empty keeps the version
 };
 int runCopy(const CopyOptions& options);
 

@@ -41,6 +41,8 @@ int runShow(const ShowOptions& options)
   Tool tool(defaultAuthor());
   KyString key = tool.load(options.archive);
   KyGUID guid;
+  // The topic's problems by the rules of the archive's version.
+  KyBcfFormScope form(tool.archive(key)->getForm());
   nlohmann::json details = topicDetails(tool.topic(key, options.topic, guid));
   options.json ? printJson(details) : printDetails(std::cout, details);
   return kSuccess;

@@ -240,6 +240,7 @@ json topicDetails(const KySmartPtr<KyBcfTopicFolder>& folder)
   result["dueDate"] = date(topic->getDueDate());
   result["assignedTo"] = text(topic->getAssignedTo());
   result["stage"] = text(topic->getStage());
+  result["serverAssignedId"] = text(topic->getServerAssignedId());
   result["description"] = text(topic->getDescription());
   result["labels"] = texts(topic->getLabels());
   result["referenceLinks"] = texts(topic->getReferenceLink());

@@ -224,8 +224,15 @@ int runCopy(const CopyOptions& options)
 {
   Tool tool(defaultAuthor());
   KyString key = tool.load(options.input);
+  if (!options.to.empty())
+    tool.session().setArchiveVersion(key, KyString(options.to), nullptr);
   if (!options.author.empty())
     fillMissingAuthors(*tool.archive(key), KyString(options.author));
+  const size_t known = tool.session().getFindings(key).size();
   tool.save(key, options.output, options.strict);
+  // What writing the other version mapped, filled in or left out.
+  const KyBcfFindings findings = tool.session().getFindings(key);
+  for (size_t i = known; i < findings.size(); ++i)
+    std::cerr << "bcf: note: " << describeFinding(findings[i]) << "\n";
   return kSuccess;
 }

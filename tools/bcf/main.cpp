@@ -110,6 +110,8 @@ int main(int argc, char** argv)
   copyCommand->add_option("OUT", copy.output, "The archive to write")->required();
   copyCommand->add_option("--author", copy.author, "Author for topics and comments that have none");
   addStrict(copyCommand, copy.strict);
+  copyCommand->add_option("--to", copy.to, "Save OUT in that version, converting: 2.1 or 3.0")
+      ->check(CLI::IsMember({"2.1", "3.0"}));
   copyCommand->callback([&] { command = [&] { return runCopy(copy); }; });
 
   try

@@ -1,0 +1,37 @@
+#include "BcfForm.h"
+
+#include "core/BcfUtils.h"
+
+#include <cstring>
+
+namespace KyBcf
+{
+namespace
+{
+thread_local KyBcfForm t_form = eForm21;
+}
+
+KyBcfFormScope::KyBcfFormScope(KyBcfForm form) : m_outer(t_form) { t_form = form; }
+
+KyBcfFormScope::~KyBcfFormScope() { t_form = m_outer; }
+
+KyBcfForm KyBcfFormScope::current() { return t_form; }
+
+KyBcfForm formOfVersionId(const KyString& versionId)
+{
+  return !Utils::isUnset(versionId) && versionId == KyString("3.0") ? eForm30 : eForm21;
+}
+
+const char* versionIdOf(KyBcfForm form) { return form == eForm30 ? "3.0" : "2.1"; }
+
+bool isBlank(const KyString& text)
+{
+  const char* bytes = text;
+  return !bytes || bytes[std::strspn(bytes, " \t\r\n")] == '\0';
+}
+
+bool isRequiredTextSet(const KyString& text)
+{
+  return !Utils::isUnset(text) && (KyBcfFormScope::current() == eForm21 || !isBlank(text));
+}
+} // namespace KyBcf
