@@ -40,7 +40,7 @@ KyResult KyBcfVisualizationInfo::inFields(TiXmlElement* element)
 KyResult KyBcfVisualizationInfo::outFields(TiXmlElement* element) const
 {
   FieldWriter out(element);
-  out.child("Components", m_components);
+  out.list("Components", m_components);
   out.child("OrthogonalCamera", m_orthogonalCamera);
   out.child("PerspectiveCamera", m_perspectiveCamera);
   out.list("Lines", m_lines);

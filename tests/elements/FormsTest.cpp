@@ -217,3 +217,16 @@ TEST(Forms, WhatAFormCannotHoldOrRequiresIsAFinding)
     EXPECT_TRUE(has(findings, c.kind, c.element)) << c.what;
   }
 }
+
+// Found by fuzzing: components whose only entry is left out on writing
+// were written as an empty element, which reads back as no components.
+TEST(Forms, ComponentsThatWriteNothingAreLeftOutIn30)
+{
+  KyBcfFindings findings;
+  std::string once = convert<KyBcfVisualizationInfo>(
+      "<VisualizationInfo Guid='817b50b5-f6b2-4e5d-8a37-b692d67cdd91'><Components>text<Selection>"
+      "<Component fcGui2d='3uY8CtC'/></Selection></Components></VisualizationInfo>",
+      eForm30, eForm30, "VisualizationInfo", findings);
+  EXPECT_EQ(std::string::npos, once.find("Components")) << once;
+  EXPECT_EQ(once, convert<KyBcfVisualizationInfo>(once, eForm30, eForm30, "VisualizationInfo", findings));
+}
