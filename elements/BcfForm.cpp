@@ -24,10 +24,17 @@ KyBcfForm formOfVersionId(const KyString& versionId)
 
 const char* versionIdOf(KyBcfForm form) { return form == eForm30 ? "3.0" : "2.1"; }
 
+// Control characters count as blank: writing leaves them out, as XML
+// cannot hold them, and what is left must not be blank.
 bool isBlank(const KyString& text)
 {
   const char* bytes = text;
-  return !bytes || bytes[std::strspn(bytes, " \t\r\n")] == '\0';
+  if (!bytes)
+    return true;
+  for (; *bytes; ++bytes)
+    if (static_cast<unsigned char>(*bytes) > 0x20)
+      return false;
+  return true;
 }
 
 bool isRequiredTextSet(const KyString& text)

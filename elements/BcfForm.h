@@ -34,7 +34,8 @@ KyBcfForm formOfVersionId(const KyString& versionId);
 // "2.1" or "3.0".
 const char* versionIdOf(KyBcfForm form);
 
-// Text of white space alone, or none: 3.0 writes no such value.
+// Text of white space and control characters alone, or none: 3.0 writes
+// no such value.
 bool isBlank(const KyString& text);
 // A text that the current form accepts where a value is required: set,
 // and in 3.0 not blank.

@@ -2,6 +2,7 @@
 
 #include "BcfFieldReader.h"
 #include "BcfFieldWriter.h"
+#include "BcfForm.h"
 #include "BcfReading.h"
 
 #include <string>
@@ -66,5 +67,5 @@ KyResult KyBcfVersion::outFields(TiXmlElement* element) const
   return out.result();
 }
 
-bool KyBcfVersion::validate() const { return true; }
+bool KyBcfVersion::validate() const { return isRequiredTextSet(m_versionId); }
 } // namespace KyBcf

@@ -230,3 +230,14 @@ TEST(Forms, ComponentsThatWriteNothingAreLeftOutIn30)
   EXPECT_EQ(std::string::npos, once.find("Components")) << once;
   EXPECT_EQ(once, convert<KyBcfVisualizationInfo>(once, eForm30, eForm30, "VisualizationInfo", findings));
 }
+
+// Found by fuzzing: a version id of control characters and blanks is none
+// once written, so in 3.0 the document does not validate.
+TEST(Forms, AVersionIdThatWritesAsBlankDoesNotValidateIn30)
+{
+  KySmartPtr<KyBcfVersion> version = readFrom<KyBcfVersion>("<Version VersionId='&#x1;&#x4;&#xA;'/>");
+  KyBcfFormScope form(eForm30);
+  EXPECT_FALSE(version->validate());
+  KyBcfFormScope earlier(eForm21);
+  EXPECT_TRUE(version->validate());
+}
