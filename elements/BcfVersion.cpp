@@ -67,5 +67,7 @@ KyResult KyBcfVersion::outFields(TiXmlElement* element) const
   return out.result();
 }
 
-bool KyBcfVersion::validate() const { return isRequiredTextSet(m_versionId); }
+// A fresh version names none yet; one that names a blank one names none
+// once written, which 3.0 refuses.
+bool KyBcfVersion::validate() const { return isVersionIdUnset() || isRequiredTextSet(m_versionId); }
 } // namespace KyBcf
