@@ -237,9 +237,9 @@ TEST_F(VersionsTest, ArchiveLevelMappingsTo30AndBack)
        {"project.bcfp", "<?xml version=\"1.0\"?><ProjectExtension><Project ProjectId=\"\"><Name>Site</Name></Project>"
                         "<ExtensionSchema>extensions.xsd</ExtensionSchema></ProjectExtension>"},
        {"extensions.xsd", schema},
-       {"spec.txt", "the requirements"},
+       {"requirements.txt", "the requirements"},
        {topic + "/markup.bcf",
-        markup21("<DocumentReference><ReferencedDocument>../spec.txt</ReferencedDocument></DocumentReference>"
+        markup21("<DocumentReference><ReferencedDocument>../requirements.txt</ReferencedDocument></DocumentReference>"
                  "<DocumentReference isExternal=\"true\"><ReferencedDocument>https://example.com/a</ReferencedDocument>"
                  "</DocumentReference>")},
        {topic + "/viewpoint.bcfv", visualization21(kPerspective)}});
@@ -258,9 +258,9 @@ TEST_F(VersionsTest, ArchiveLevelMappingsTo30AndBack)
   const std::string document = archive->getDocumentInfo()->getDocument()[0]->getGuid().toString(1).utf8();
   std::map<std::string, std::string> written = readZip(out("mappings-30.bcf"));
   EXPECT_EQ("the requirements", written["Documents/" + document]);
-  EXPECT_EQ(0u, written.count("spec.txt"));
+  EXPECT_EQ(0u, written.count("requirements.txt"));
   EXPECT_EQ(0u, written.count("project.bcfp")); // no place for a project without id
-  EXPECT_NE(std::string::npos, written["documents.xml"].find("<Filename>spec.txt</Filename>"));
+  EXPECT_NE(std::string::npos, written["documents.xml"].find("<Filename>requirements.txt</Filename>"));
   EXPECT_NE(std::string::npos, written["extensions.xml"].find("<TopicType>Issue</TopicType>"));
   EXPECT_NE(std::string::npos, written["extensions.xml"].find("<User>ann@example.com</User>"));
   const std::string& markup = written[topic + "/markup.bcf"];
@@ -276,7 +276,7 @@ TEST_F(VersionsTest, ArchiveLevelMappingsTo30AndBack)
     const char* words;
   } expected[] = {
       {KyBcfFinding::eMapped, "ExtensionSchema", "extensions.xml"},
-      {KyBcfFinding::eMapped, "DocumentReference", "spec.txt"},
+      {KyBcfFinding::eMapped, "DocumentReference", "requirements.txt"},
       {KyBcfFinding::eMapped, "DocumentReference", "Url"},
       {KyBcfFinding::eDefaulted, "DocumentReference", "Guid"},
       {KyBcfFinding::eLeftOut, "project.bcfp", "without id"},
@@ -308,7 +308,7 @@ TEST_F(VersionsTest, ArchiveLevelMappingsTo30AndBack)
   EXPECT_NE(std::string::npos, written["extensions_2.xsd"].find("<xs:enumeration value=\"Issue\" />"));
   const KyBcfFindings backFindings = m_session->getFindings(converted);
   EXPECT_TRUE(hasFinding(backFindings, KyBcfFinding::eMapped, "extensions.xml", "extensions_2.xsd"));
-  EXPECT_TRUE(hasFinding(backFindings, KyBcfFinding::eLeftOut, "documents.xml", "spec.txt"));
+  EXPECT_TRUE(hasFinding(backFindings, KyBcfFinding::eLeftOut, "documents.xml", "requirements.txt"));
   EXPECT_TRUE(hasFinding(backFindings, KyBcfFinding::eMapped, "DocumentReference", "Documents/"));
 }
 
