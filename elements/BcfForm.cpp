@@ -24,16 +24,22 @@ KyBcfForm formOfVersionId(const KyString& versionId)
 
 const char* versionIdOf(KyBcfForm form) { return form == eForm30 ? "3.0" : "2.1"; }
 
-// Control characters count as blank: writing leaves them out, as XML
-// cannot hold them, and what is left must not be blank.
+// Control characters and U+FFFE/U+FFFF count as blank: writing leaves them
+// out, as XML cannot hold them, and what is left must not be blank.
 bool isBlank(const KyString& text)
 {
   const char* bytes = text;
   if (!bytes)
     return true;
-  for (; *bytes; ++bytes)
-    if (static_cast<unsigned char>(*bytes) > 0x20)
+  while (*bytes)
+  {
+    if (std::strncmp(bytes, "\xEF\xBF\xBE", 3) == 0 || std::strncmp(bytes, "\xEF\xBF\xBF", 3) == 0)
+      bytes += 3;
+    else if (static_cast<unsigned char>(*bytes) <= 0x20)
+      ++bytes;
+    else
       return false;
+  }
   return true;
 }
 

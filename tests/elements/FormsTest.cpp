@@ -231,13 +231,16 @@ TEST(Forms, ComponentsThatWriteNothingAreLeftOutIn30)
   EXPECT_EQ(once, convert<KyBcfVisualizationInfo>(once, eForm30, eForm30, "VisualizationInfo", findings));
 }
 
-// Found by fuzzing: a version id of control characters and blanks is none
-// once written, so in 3.0 the document does not validate.
+// Found by fuzzing: a version id of blanks and characters XML cannot hold
+// is none once written, so in 3.0 the document does not validate.
 TEST(Forms, AVersionIdThatWritesAsBlankDoesNotValidateIn30)
 {
-  KySmartPtr<KyBcfVersion> version = readFrom<KyBcfVersion>("<Version VersionId='&#x1;&#x4;&#xA;'/>");
-  KyBcfFormScope form(eForm30);
-  EXPECT_FALSE(version->validate());
-  KyBcfFormScope earlier(eForm21);
-  EXPECT_TRUE(version->validate());
+  for (const char* id : {"&#x1;&#x4;&#xA;", "&#x16;\xEF\xBF\xBE&#xD;", " \xEF\xBF\xBF "})
+  {
+    KySmartPtr<KyBcfVersion> version = readFrom<KyBcfVersion>(std::string("<Version VersionId='") + id + "'/>");
+    KyBcfFormScope form(eForm30);
+    EXPECT_FALSE(version->validate()) << id;
+    KyBcfFormScope earlier(eForm21);
+    EXPECT_TRUE(version->validate()) << id;
+  }
 }
