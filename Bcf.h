@@ -38,7 +38,7 @@
 #include "elements/BcfOrthogonalCamera.h"
 #include "elements/BcfPoint.h"
 #include "elements/BcfDirection.h"
-#include "elements/BcfPerspectiveCamera.h"
+#include "elements/BcfPerspCamera.h"
 #include "elements/BcfLines.h"
 #include "elements/BcfLine.h"
 #include "elements/BcfClippingPlanes.h"

@@ -7,7 +7,7 @@
 #include "BcfElement.h"
 #include "BcfLines.h"
 #include "BcfOrthogonalCamera.h"
-#include "BcfPerspectiveCamera.h"
+#include "BcfPerspCamera.h"
 
 #include "platform/KyArray.h"
 #include "platform/KyGUID.h"

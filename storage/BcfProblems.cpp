@@ -18,7 +18,7 @@
 #include "elements/BcfLines.h"
 #include "elements/BcfMarkup.h"
 #include "elements/BcfOrthogonalCamera.h"
-#include "elements/BcfPerspectiveCamera.h"
+#include "elements/BcfPerspCamera.h"
 #include "elements/BcfPoint.h"
 #include "elements/BcfProject.h"
 #include "elements/BcfProjectExtension.h"

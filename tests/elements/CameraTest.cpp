@@ -1,7 +1,7 @@
 #include "XmlSnippet.h"
 
 #include "elements/BcfOrthogonalCamera.h"
-#include "elements/BcfPerspectiveCamera.h"
+#include "elements/BcfPerspCamera.h"
 
 using namespace KyBcf;
 using namespace BcfTest;

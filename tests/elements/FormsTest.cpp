@@ -6,7 +6,7 @@
 #include "elements/BcfForm.h"
 #include "elements/BcfHeader.h"
 #include "elements/BcfMarkup.h"
-#include "elements/BcfPerspectiveCamera.h"
+#include "elements/BcfPerspCamera.h"
 #include "elements/BcfReading.h"
 #include "elements/BcfVersion.h"
 #include "elements/BcfViewpoint.h"

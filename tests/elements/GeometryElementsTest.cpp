@@ -4,7 +4,7 @@
 #include "elements/BcfClippingPlanes.h"
 #include "elements/BcfLines.h"
 #include "elements/BcfOrthogonalCamera.h"
-#include "elements/BcfPerspectiveCamera.h"
+#include "elements/BcfPerspCamera.h"
 #include "support/TestSupport.h"
 
 using namespace KyBcf;

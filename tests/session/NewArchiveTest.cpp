@@ -1,6 +1,6 @@
 #include "SessionFixture.h"
 
-#include "elements/BcfPerspectiveCamera.h"
+#include "elements/BcfPerspCamera.h"
 
 using namespace KyBcf;
 using namespace BcfTest;

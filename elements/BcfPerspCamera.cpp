@@ -1,4 +1,4 @@
-#include "BcfPerspectiveCamera.h"
+#include "BcfPerspCamera.h"
 
 #include "BcfFieldReader.h"
 #include "BcfFieldWriter.h"
