@@ -95,18 +95,6 @@ void snapshotName(const std::string& imagePath, const std::string& image, std::s
     }
 }
 
-// A record with every text unset, so that only the fields filled in are written.
-KyBcfTopicData unsetTopicData()
-{
-  KyBcfTopicData data;
-  const KyString& unset = Utils::getUnset<KyString>();
-  for (KyString* field : {&data.m_title, &data.m_priority, &data.m_assignedTo, &data.m_stage, &data.m_description,
-                          &data.m_topicType, &data.m_topicStatus, &data.m_creationAuthor, &data.m_modifiedAuthor})
-    *field = unset;
-  data.m_index = Consts::KyIntUnset;
-  return data;
-}
-
 void check(KyResult result, const std::string& what)
 {
   if (result != eOk)
@@ -188,7 +176,7 @@ int runNew(const NewOptions& options)
   KyString key = session.addArchive(archive, &result);
   check(result, "cannot make the archive");
 
-  KyBcfTopicData topicData = unsetTopicData();
+  KyBcfTopicData topicData;
   topicData.m_title = KyString(options.title);
   KySmartPtr<KyBcfTopic> topic = session.createTopic(&topicData, &result);
   KySmartPtr<KyBcfMarkup> markup = KyBcfMarkup::createObject(topic, nullptr, KyArray<KySmartPtr<KyBcfComment>>(),
